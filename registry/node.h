@@ -1,0 +1,78 @@
+#pragma once
+
+#include "nodepath.h"
+#include "nodevalue.h"
+#include "vocabulary.h"
+
+#include <QList>
+#include <QVariant>
+
+namespace Tamarin {
+
+class NodeDir;
+
+// A directory or key of the settings tree. Nodes are owned by their parent
+// directory; the registry owns the unnamed top directory.
+class Node
+{
+public:
+    explicit Node(const QString &name);
+    virtual ~Node();
+
+    Node(const Node &) = delete;
+    Node &operator=(const Node &) = delete;
+
+    virtual QString name() const;
+    virtual NodePath path() const;
+    virtual bool isVisible() const;
+    virtual void setVisible(bool visible);
+    virtual NodeDir *parent() const;
+    virtual NodeDir *parentDir() const;
+    virtual void setParent(NodeDir *parent);
+    virtual bool addChild(Node *node);
+    virtual bool removeChild(Node *node);
+    virtual Node *child(const QString &name) const;
+    virtual Node *node(const NodePath &path) const;
+    virtual QList<Node *> children() const;
+    virtual QList<Node *> children(bool favouritesOnly) const;
+    virtual bool hasDefault() const = 0;
+    virtual bool isDefault() const = 0;
+    virtual bool newChildName(int kind, QString &name) const;
+    virtual bool isCustom() const = 0;
+    virtual QVariant favoriteFlag() const;
+    virtual void setFavorite(bool favorite);
+    virtual bool isFavorite() const;
+    virtual NodeValue description() const;
+    virtual void setDescription(const NodeValue &description);
+    virtual int state() const;
+    virtual int setState(int state);
+    virtual int markDeleted() = 0;
+    virtual int revert() = 0;
+    virtual int commit() = 0;
+    virtual Node *clone() const = 0;
+    virtual int type() const = 0;
+
+    // True when this node, or a node below it, is worth showing among the
+    // favourites: it is marked so, or the user created it.
+    bool hasFavoriteBelow() const;
+
+protected:
+    // Copies what every clone shares: visibility, favourite mark, description.
+    void copyCommonFieldsTo(Node *copy) const;
+    // Lets a directory forget its parent pointer without touching the tree.
+    void detachFromParent() { m_parent = nullptr; }
+    int storedState() const { return m_state; }
+    void putState(int state) { m_state = state; }
+
+private:
+    NodeDir *m_parent = nullptr; // not owned: the parent owns its children
+    QString m_name;
+    bool m_visible = true;
+    QVariant m_favorite;
+    NodeValue m_description;
+    int m_state = StateNothing;
+
+    friend class NodeDir;
+};
+
+} // namespace Tamarin

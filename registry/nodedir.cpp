@@ -1,0 +1,203 @@
+#include "nodedir.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace Tamarin {
+
+NodeDir::NodeDir(const QString &name) : Node(name) {}
+
+NodeDir::~NodeDir()
+{
+    const QList<Node *> owned = std::exchange(m_children, {});
+    for (Node *child : owned) {
+        child->detachFromParent();
+        delete child;
+    }
+}
+
+qsizetype NodeDir::indexOf(const QString &name) const
+{
+    const auto it = std::lower_bound(m_children.cbegin(), m_children.cend(), name,
+                                     [](const Node *node, const QString &n) { return node->name() < n; });
+    if (it != m_children.cend() && (*it)->name() == name)
+        return it - m_children.cbegin();
+    return -1;
+}
+
+bool NodeDir::addChild(Node *node)
+{
+    if (!node)
+        return false;
+    const qsizetype existing = indexOf(node->name());
+    if (existing >= 0) {
+        Node *sibling = m_children.at(existing);
+        if (sibling == node)
+            return true;
+        // A sibling of the same name gives way, with its whole subtree.
+        delete sibling;
+    }
+    const auto position = std::lower_bound(m_children.begin(), m_children.end(), node->name(),
+                                           [](const Node *n, const QString &name) { return n->name() < name; });
+    m_children.insert(position, node);
+    node->setParent(this);
+    return true;
+}
+
+bool NodeDir::removeChild(Node *node)
+{
+    if (!m_children.removeOne(node))
+        return false;
+    node->setParent(nullptr);
+    return true;
+}
+
+Node *NodeDir::child(const QString &name) const
+{
+    const qsizetype index = indexOf(name);
+    return index < 0 ? nullptr : m_children.at(index);
+}
+
+Node *NodeDir::node(const NodePath &path) const
+{
+    const QStringList parts = path.components();
+    const Node *current = this;
+    for (const QString &part : parts) {
+        current = current->child(part);
+        if (!current)
+            return nullptr;
+    }
+    return current == this ? nullptr : const_cast<Node *>(current);
+}
+
+QList<Node *> NodeDir::children() const
+{
+    return m_children;
+}
+
+QList<Node *> NodeDir::children(bool favouritesOnly) const
+{
+    QList<Node *> shown;
+    shown.reserve(m_children.size());
+    for (Node *child : m_children) {
+        if (child->isVisible() && (!favouritesOnly || child->isFavorite()))
+            shown.append(child);
+    }
+    return shown;
+}
+
+bool NodeDir::hasDefault() const
+{
+    if (m_fromDefaults)
+        return true;
+    for (const Node *child : m_children) {
+        if (child->isVisible() && child->hasDefault())
+            return true;
+    }
+    return false;
+}
+
+bool NodeDir::isDefault() const
+{
+    for (const Node *child : m_children) {
+        if (child->isVisible() && !child->isDefault())
+            return false;
+    }
+    return m_fromDefaults;
+}
+
+bool NodeDir::newChildName(int kind, QString &name) const
+{
+    switch (kind) {
+    case RegDir:
+        name = QCoreApplication::translate("NodeDir", "New directory");
+        return true;
+    case RegKey:
+        name = QCoreApplication::translate("NodeDir", "New setting");
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool NodeDir::isCustom() const
+{
+    return !m_fromDefaults;
+}
+
+int NodeDir::state() const
+{
+    const int own = storedState();
+    if (own != StateNothing)
+        return own;
+    for (const Node *child : m_children) {
+        if (child->state() != StateNothing)
+            return StateModified;
+    }
+    return StateNothing;
+}
+
+int NodeDir::markDeleted()
+{
+    for (Node *child : std::as_const(m_children)) {
+        if (const int result = child->markDeleted())
+            return result;
+    }
+    putState(StateDeleted);
+    return Ok;
+}
+
+int NodeDir::revert()
+{
+    if (storedState() == StateCreated) {
+        delete this;
+        return Ok;
+    }
+    // Reverting a created child deletes it: walk a copy of the list.
+    const QList<Node *> current = m_children;
+    for (Node *child : current) {
+        if (const int result = child->revert())
+            return result;
+    }
+    putState(StateNothing);
+    return Ok;
+}
+
+int NodeDir::commit()
+{
+    if (storedState() == StateDeleted && isCustom()) {
+        delete this;
+        return Ok;
+    }
+    // Committing a deleted child may delete it: walk a copy of the list.
+    const QList<Node *> current = m_children;
+    for (Node *child : current) {
+        if (const int result = child->commit())
+            return result;
+    }
+    putState(StateNothing);
+    return Ok;
+}
+
+void NodeDir::copyContentTo(NodeDir *copy) const
+{
+    copyCommonFieldsTo(copy);
+    copy->m_fromDefaults = m_fromDefaults;
+    for (const Node *child : m_children)
+        copy->addChild(child->clone());
+}
+
+Node *NodeDir::clone() const
+{
+    auto *copy = new NodeDir(name());
+    copyContentTo(copy);
+    return copy;
+}
+
+int NodeDir::type() const
+{
+    return RegDir;
+}
+
+} // namespace Tamarin

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "node.h"
+
+namespace Tamarin {
+
+// A directory: an owned list of children kept sorted by name.
+class NodeDir : public Node
+{
+public:
+    explicit NodeDir(const QString &name);
+    ~NodeDir() override;
+
+    bool addChild(Node *node) override;
+    bool removeChild(Node *node) override;
+    Node *child(const QString &name) const override;
+    Node *node(const NodePath &path) const override;
+    QList<Node *> children() const override;
+    QList<Node *> children(bool favouritesOnly) const override;
+    bool hasDefault() const override;
+    bool isDefault() const override;
+    bool newChildName(int kind, QString &name) const override;
+    bool isCustom() const override;
+    int state() const override;
+    int markDeleted() override;
+    int revert() override;
+    int commit() override;
+    Node *clone() const override;
+    int type() const override;
+
+    bool isFromDefaults() const { return m_fromDefaults; }
+    void setFromDefaults(bool fromDefaults) { m_fromDefaults = fromDefaults; }
+
+    // Puts what a clone of this directory shares into copy: its flags, its
+    // description and a clone of every child. The name and state stay copy's.
+    void copyContentTo(NodeDir *copy) const;
+
+private:
+    qsizetype indexOf(const QString &name) const;
+
+    bool m_fromDefaults = false;
+    QList<Node *> m_children; // owned, sorted by name
+};
+
+} // namespace Tamarin

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform.h"
+#include "profilefiles.h"
+#include "vocabulary.h"
+
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+namespace Tamarin {
+
+class Node;
+class NodeDir;
+class NodePath;
+
+// The settings of one profile: the node tree with its target platform,
+// configuration, attached files and file path. Paths start at the top's
+// children ("root/..."); operations return the codes of Tamarin::Result.
+class Registry : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Registry(QObject *parent = nullptr);
+    ~Registry() override;
+
+    void reset();
+
+    bool isEmpty() const;
+    QString profilePath() const { return m_profilePath; }
+    QString config() const { return m_config; }
+    NodeDir *top() const { return m_top; }
+    ProfileFiles *files() { return &m_files; }
+    const ProfileFiles *files() const { return &m_files; }
+    QSet<QString> clientKits() const { return m_clientKits; }
+    Platform availablePlatform() const { return m_availablePlatform; }
+    Platform currentPlatform() const { return m_currentPlatform; }
+
+    // The node at path, or null. Hidden nodes are found too.
+    Node *node(const NodePath &path) const;
+
+    int exists(const NodePath &path) const;
+    int list(const NodePath &path, QMap<QString, _RegNodeType> &map, int param) const;
+    int list(const NodePath &path, QMap<QString, _RegNodeType> &map, const QString &paramName) const;
+    int set(const NodePath &path, const QString &value, int param);
+    int create(const NodePath &path, int valueType);
+    int remove(const NodePath &path);
+    int revert(const NodePath &path);
+    int commit(const NodePath &path);
+
+signals:
+    void profileExportedToAFile();
+    void registryAboutToBeReset();
+    void registryReset();
+    void nodeAboutToBeInserted(const Tamarin::Node *inNode);
+    void nodeInserted();
+    void nodeAboutToBeRemoved(const Tamarin::Node *inNode);
+    void nodeRemoved();
+    void commited(QString inKey);
+
+protected:
+    void setProfilePath(const QString &path) { m_profilePath = path; }
+
+private:
+    Platform m_availablePlatform = Platform::all();
+    Platform m_currentPlatform;
+    QString m_config;
+    QSet<QString> m_clientKits;
+    NodeDir *m_top = nullptr; // owned
+    ProfileFiles m_files;
+    QString m_profilePath;
+};
+
+} // namespace Tamarin
