@@ -1,8 +1,19 @@
 #include "registry.h"
 
+#include "clientkitdefaultxmlhandler.h"
+#include "defaultsets.h"
+#include "defaultxmlhandler.h"
+#include "error.h"
+#include "logging.h"
 #include "nodedir.h"
 #include "nodefactory.h"
 #include "nodekey.h"
+#include "xarlight.h"
+#include "xmlreader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
 
 namespace Tamarin {
 
@@ -46,6 +57,38 @@ void collectChanges(Node *node, QList<StructuralChange> &changes)
         collectChanges(child, changes);
 }
 
+// Keys match when their values, expressions and defaults agree; directories
+// when their names do.
+bool matches(const Node *mine, const Node *theirs)
+{
+    if (mine->type() != theirs->type() || mine->name() != theirs->name())
+        return false;
+    if (mine->type() != RegKey)
+        return true;
+    const auto *a = static_cast<const NodeKey *>(mine);
+    const auto *b = static_cast<const NodeKey *>(theirs);
+    return a->value(ModeUser) == b->value(ModeUser) && a->regexp() == b->regexp()
+        && a->defaultValue() == b->defaultValue();
+}
+
+// Keeps of mine only what theirs has too.
+void keepCommon(Node *mine, const Node *theirs)
+{
+    if (!theirs || !matches(mine, theirs)) {
+        delete mine;
+        return;
+    }
+    const QList<Node *> children = mine->children();
+    for (Node *child : children)
+        keepCommon(child, theirs->child(child->name()));
+}
+
+QString &fallbackAutoUpdatePath()
+{
+    static QString path;
+    return path;
+}
+
 } // namespace
 
 Registry::Registry(QObject *parent) : QObject(parent)
@@ -68,6 +111,145 @@ void Registry::reset()
     m_top = new NodeDir(QString());
     NodeDir *tmp = NodeFactory::instance()->createDir(QStringLiteral("tmp"), m_top);
     tmp->setVisible(false);
+}
+
+void Registry::setPlatform(const Platform &platform, const QString &config)
+{
+    emit registryAboutToBeReset();
+    const QString autoUpdateDir = autoUpdatePath();
+    if (autoUpdateDir.isEmpty())
+        qCWarning(lcKits) << "Lumo Automatic Update: unknown path";
+    else if (!QDir(autoUpdateDir).exists())
+        qCWarning(lcKits) << "Lumo Automatic Update's path doesn't exist:" << autoUpdateDir;
+    reset();
+    m_currentPlatform = m_availablePlatform.intersected(platform);
+    m_config = config;
+    const QList<quint32> versions = m_currentPlatform.versionList();
+    for (quint32 version : versions) {
+        if (isEmpty()) {
+            loadDefaultSet(version, autoUpdateDir);
+            continue;
+        }
+        // Each further version is read apart, in the same configuration, and
+        // only what both share is kept.
+        Registry other;
+        other.m_availablePlatform = m_availablePlatform;
+        other.m_config = config;
+        other.loadDefaultSet(version, autoUpdateDir);
+        mergeFrom(other);
+    }
+    emit registryReset();
+}
+
+void Registry::loadDefaultSet(quint32 versionFlag, const QString &autoUpdateDir)
+{
+    const QString set = DefaultSets::setName(versionFlag);
+    const QStringList components = DefaultSets::components(versionFlag);
+    for (const QString &component : components)
+        loadDefaults(QString(), DefaultSets::componentPath(set, component), Platform());
+    loadClientKits(autoUpdateDir, Platform(versionFlag));
+}
+
+void Registry::mergeFrom(const Registry &other)
+{
+    keepCommon(m_top, other.m_top);
+    m_clientKits.unite(other.m_clientKits);
+}
+
+void Registry::loadDefaults(const QString &base, const QString &path, const Platform &platform)
+{
+    if (path.endsWith(QLatin1String(".xar"))) {
+        loadClientKit(base, path, platform);
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcDefaults, "Impossible to open %s", path.toLocal8Bit().constData());
+        return;
+    }
+    DefaultXmlHandler handler(this);
+    try {
+        XmlReader::read(&file, handler);
+    } catch (const Error &error) {
+        qCCritical(lcDefaults) << "Error with" << path << error.message();
+    }
+}
+
+void Registry::loadClientKit(const QString &base, const QString &path, const Platform &platform)
+{
+    XarLight archive(path);
+    if (!archive.open()) {
+        qCDebug(lcKits) << "Impossible to open archive %s" << path;
+        return;
+    }
+    const QString kitName = path.mid(base.size() + 1);
+    QString defaults;
+    if (!archive.extractSubdocument(QStringLiteral("defaults"), defaults)) {
+        qCDebug(lcKits) << "no defaults from archive" << path;
+        addClientKit(kitName);
+        archive.close();
+        return;
+    }
+    ClientKitDefaultXmlHandler handler(kitName, this, platform);
+    try {
+        XmlReader::read(defaults.toUtf8(), handler);
+    } catch (const Error &error) {
+        qCCritical(lcKits) << "Error with" << path << error.message();
+    }
+    archive.close();
+}
+
+void Registry::loadClientKits(const QString &base, const Platform &platform)
+{
+    // Without an auto-update directory there is nothing to scan: the bare
+    // "/Packages" would be a folder at the root of the file system.
+    if (base.isEmpty())
+        return;
+    const Platform target = m_availablePlatform.intersected(platform);
+    const QList<quint32> versions = target.versionList();
+    const QList<quint32> models = target.hardwareList();
+    for (quint32 version : versions) {
+        for (quint32 model : models) {
+            const Platform single(version, model);
+            scanPackages(base, base + QStringLiteral("/Packages"), single);
+            scanPackages(base, base + QLatin1Char('/') + Platform::hardwareName(model) + QStringLiteral("/Packages"),
+                         single);
+        }
+    }
+}
+
+void Registry::scanPackages(const QString &base, const QString &directory, const Platform &platform)
+{
+    const QDir dir(directory);
+    if (!dir.exists())
+        return;
+    const QFileInfoList kits = dir.entryInfoList({QStringLiteral("*.xar")}, QDir::Files | QDir::Readable,
+                                                 QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &kit : kits) {
+        qCDebug(lcKits) << "loading default.xml files from" << kit.filePath();
+        loadDefaults(base, kit.filePath(), platform);
+    }
+}
+
+QString Registry::autoUpdatePath()
+{
+    static const char variable[] = "LUMO_AUTO_UPDATE_PATH";
+    if (qEnvironmentVariableIsSet(variable))
+        return qEnvironmentVariable(variable);
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Lumotech"),
+                             QStringLiteral("AutoUpdate"));
+    const QString configured = settings.value(QLatin1String(variable)).toString();
+    if (!configured.isEmpty())
+        return configured;
+    if (!fallbackAutoUpdatePath().isNull())
+        return fallbackAutoUpdatePath();
+    const QDir installed(QStringLiteral("C:\\Program Files (x86)\\Lumotech\\Lumo Pivot Client Service\\auto-update"));
+    return installed.exists() ? installed.path() : QString();
+}
+
+void Registry::setAutoUpdatePath(const QString &path)
+{
+    fallbackAutoUpdatePath() = path;
 }
 
 bool Registry::isEmpty() const

@@ -28,6 +28,19 @@ public:
 
     void reset();
 
+    // Resets the registry and loads the defaults of every OS version of the
+    // platform (built-in sets, then client kits); several versions keep only
+    // the settings they all share.
+    void setPlatform(const Platform &platform, const QString &config);
+    // One defaults source: a client kit when the path ends with ".xar", a
+    // plain defaults file otherwise. base and platform matter for kits only.
+    void loadDefaults(const QString &base, const QString &path, const Platform &platform);
+    void loadClientKits(const QString &base, const Platform &platform);
+    void addClientKit(const QString &kitName) { m_clientKits.insert(kitName); }
+
+    static QString autoUpdatePath();
+    static void setAutoUpdatePath(const QString &path);
+
     bool isEmpty() const;
     QString profilePath() const { return m_profilePath; }
     QString config() const { return m_config; }
@@ -64,6 +77,11 @@ protected:
     void setProfilePath(const QString &path) { m_profilePath = path; }
 
 private:
+    void loadDefaultSet(quint32 versionFlag, const QString &autoUpdateDir);
+    void loadClientKit(const QString &base, const QString &path, const Platform &platform);
+    void scanPackages(const QString &base, const QString &directory, const Platform &platform);
+    void mergeFrom(const Registry &other);
+
     Platform m_availablePlatform = Platform::all();
     Platform m_currentPlatform;
     QString m_config;

@@ -1,6 +1,9 @@
 #pragma once
 
 // The settings library: one include for every public class.
+#include "clientkitdefaultxmlhandler.h"
+#include "defaultsets.h"
+#include "defaultxmlhandler.h"
 #include "error.h"
 #include "mfile.h"
 #include "node.h"
@@ -17,3 +20,6 @@
 #include "valuecipher.h"
 #include "valuevalidator.h"
 #include "vocabulary.h"
+#include "xarlight.h"
+#include "xmlhandler.h"
+#include "xmlreader.h"

@@ -1,0 +1,190 @@
+#include "defaultxmlhandler.h"
+
+#include "error.h"
+#include "logging.h"
+#include "nodedir.h"
+#include "nodefactory.h"
+#include "nodekey.h"
+#include "registry.h"
+
+#include <QCoreApplication>
+#include <QXmlStreamAttributes>
+
+namespace Tamarin {
+
+namespace {
+
+const QString nodeDirElement = QStringLiteral("NodeDir");
+const QString nodeKeyElement = QStringLiteral("NodeKey");
+const QString nodeParamElement = QStringLiteral("NodeParam");
+const QString nodeDescriptionElement = QStringLiteral("NodeDescription");
+
+// Descriptions are always chosen for this configuration and language.
+const QString descriptionConfig = QStringLiteral("roro");
+const QString descriptionLanguage = QStringLiteral("en_US");
+
+// Whether a candidate description replaces the present one; rows and columns
+// are: neither, language only, configuration only, both.
+bool replacesDescription(const NodeValue &present, const NodeValue &candidate)
+{
+    static constexpr bool take[4][4] = {
+        {true, true, true, true},
+        {false, true, true, true},
+        {false, false, true, true},
+        {true, false, false, false},
+    };
+    const auto kind = [](const NodeValue &value) {
+        return (value.lang().isEmpty() ? 0 : 1) + (value.config().isEmpty() ? 0 : 2);
+    };
+    return take[kind(present)][kind(candidate)];
+}
+
+} // namespace
+
+DefaultXmlHandler::DefaultXmlHandler(Registry *registry) : m_registry(registry), m_current(registry->top()) {}
+
+bool DefaultXmlHandler::applies() const
+{
+    for (qsizetype i = m_configs.size() - 1; i >= 0; --i) {
+        if (!m_configs.at(i).isEmpty())
+            return m_configs.at(i) == m_registry->config();
+    }
+    return true;
+}
+
+QString DefaultXmlHandler::innermostElement() const
+{
+    return m_elements.isEmpty() ? QString() : m_elements.top();
+}
+
+QString DefaultXmlHandler::requiredName(const QXmlStreamAttributes &attributes, const char *message) const
+{
+    if (!attributes.hasAttribute(QLatin1String("name")))
+        throw Error(QString::fromLatin1(message).arg(m_current->path()));
+    return attributes.value(QLatin1String("name")).toString();
+}
+
+void DefaultXmlHandler::startElement(const QString &qName, const QXmlStreamAttributes &attributes)
+{
+    if (skipping()) {
+        ++m_skippedDepth;
+        return;
+    }
+    const QString lang = attributes.value(QLatin1String("lang")).toString();
+    m_elements.push(qName);
+    m_languages.push(lang.isEmpty() ? descriptionLanguage : lang);
+    m_configs.push(attributes.value(QLatin1String("config")).toString());
+    if (!applies())
+        return;
+    if (qName == nodeDirElement)
+        startNodeDir(attributes);
+    else if (qName == nodeKeyElement)
+        startNodeKey(attributes);
+    else if (qName == nodeParamElement)
+        startNodeParam(attributes);
+    else if (qName == nodeDescriptionElement)
+        startNodeDescription(attributes);
+}
+
+void DefaultXmlHandler::endElement(const QString &qName)
+{
+    if (skipping()) {
+        if (--m_skippedDepth > 0)
+            return;
+    } else if (applies()) {
+        if (qName == nodeDirElement || qName == nodeKeyElement)
+            leave();
+        else if (qName == nodeParamElement)
+            m_paramName = QString();
+    }
+    if (!m_elements.isEmpty()) {
+        m_elements.pop();
+        m_languages.pop();
+        m_configs.pop();
+    }
+}
+
+void DefaultXmlHandler::characters(const QString &text)
+{
+    if (skipping() || !applies())
+        return;
+    const QString element = innermostElement();
+    if (element == nodeParamElement)
+        paramText(text);
+    else if (element == nodeDescriptionElement)
+        descriptionText(text);
+}
+
+void DefaultXmlHandler::enter(Node *node)
+{
+    if (node)
+        m_current = node;
+    else
+        m_skippedDepth = 1;
+}
+
+void DefaultXmlHandler::leave()
+{
+    if (Node *parent = m_current->parentDir())
+        m_current = parent;
+}
+
+void DefaultXmlHandler::startNodeDir(const QXmlStreamAttributes &attributes)
+{
+    const QString name = requiredName(attributes, "in NodeDir %1, NodeDir without name!");
+    NodeDir *dir = NodeFactory::instance()->createDir(name, m_current);
+    if (dir) {
+        dir->setFromDefaults(true);
+        if (attributes.hasAttribute(QLatin1String("favorite")))
+            dir->setFavorite(attributes.value(QLatin1String("favorite")) == QLatin1String("true"));
+    }
+    enter(dir);
+}
+
+void DefaultXmlHandler::startNodeKey(const QXmlStreamAttributes &attributes)
+{
+    const QString name = requiredName(attributes, "in NodeDir %1, NodeKey without name!");
+    NodeKey *key = NodeFactory::instance()->createKey(name, m_current);
+    if (key) {
+        if (attributes.hasAttribute(QLatin1String("favorite")))
+            key->setFavorite(attributes.value(QLatin1String("favorite")) == QLatin1String("true"));
+        // Every declared key has a default, and a key declared again starts
+        // from an empty one before its parameters are read.
+        key->setDefaultValue(QLatin1String(""));
+    }
+    enter(key);
+}
+
+void DefaultXmlHandler::startNodeParam(const QXmlStreamAttributes &attributes)
+{
+    m_paramName = requiredName(attributes, "in NodeKey %1, NodeParam without name!");
+}
+
+void DefaultXmlHandler::startNodeDescription(const QXmlStreamAttributes &) {}
+
+void DefaultXmlHandler::paramText(const QString &text)
+{
+    if (Vocabulary::keyParamIndex(m_paramName) < 0) {
+        qCWarning(lcDefaults) << "unknown NodeParam name:" << m_paramName << "for value:" << text;
+        return;
+    }
+    auto *key = dynamic_cast<NodeKey *>(m_current);
+    if (!key)
+        return;
+    // In a defaults file a value is the key's default.
+    const int param = m_paramName == QLatin1String("value") ? ParamDefault : Vocabulary::keyParamIndex(m_paramName);
+    key->setParam(param, text.trimmed(), ModeStored);
+}
+
+void DefaultXmlHandler::descriptionText(const QString &text)
+{
+    const NodeValue candidate(text.trimmed(), m_configs.top(), m_languages.top());
+    if (!candidate.config().isEmpty() && candidate.config() != descriptionConfig)
+        return;
+    if (!candidate.lang().isEmpty() && candidate.lang() != descriptionLanguage)
+        return;
+    if (replacesDescription(m_current->description(), candidate))
+        m_current->setDescription(candidate);
+}
+
+} // namespace Tamarin

@@ -1,0 +1,20 @@
+#pragma once
+
+class QByteArray;
+class QIODevice;
+
+namespace Tamarin {
+
+class XmlHandler;
+
+// The one loop that reads defaults files, client-kit defaults and profiles:
+// it turns a QXmlStreamReader's tokens into the handler's events. Errors are
+// thrown as Tamarin::Error, by the handler or for a malformed document.
+class XmlReader final
+{
+public:
+    static void read(QIODevice *device, XmlHandler &handler);
+    static void read(const QByteArray &document, XmlHandler &handler);
+};
+
+} // namespace Tamarin
