@@ -5,15 +5,20 @@
 #include "defaultxmlhandler.h"
 #include "error.h"
 #include "logging.h"
+#include "mfile.h"
 #include "nodedir.h"
 #include "nodefactory.h"
 #include "nodekey.h"
+#include "profilexmlhandler.h"
 #include "xarlight.h"
 #include "xmlreader.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QSettings>
+#include <QXmlStreamWriter>
 
 namespace Tamarin {
 
@@ -229,6 +234,161 @@ void Registry::scanPackages(const QString &base, const QString &directory, const
         qCDebug(lcKits) << "loading default.xml files from" << kit.filePath();
         loadDefaults(base, kit.filePath(), platform);
     }
+}
+
+int Registry::writeProfile(QXmlStreamWriter &writer, int contentMode) const
+{
+    const Node *root = m_top->child(QStringLiteral("root"));
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("Profile"));
+    writer.writeStartElement(QStringLiteral("ProfileSettings"));
+    writer.writeTextElement(QStringLiteral("Name"),
+                            QStringLiteral("Lumo-Profile-") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    writer.writeTextElement(QStringLiteral("RegistryRoot"), QStringLiteral("root"));
+    if (!m_currentPlatform.isNull()) {
+        writer.writeStartElement(QStringLiteral("Target"));
+        const quint32 versions = m_currentPlatform.versions();
+        // A client of 4.0.0 or 4.0.1 takes its version from the hardware, so
+        // the hardware is left out when it would mix them with other versions.
+        const bool oldestAlone = (versions & 0x3) == 0 || versions == 0x1 || versions == 0x2;
+        const QString hardware = m_currentPlatform.hardwareString();
+        if (!hardware.isEmpty() && oldestAlone)
+            writer.writeTextElement(QStringLiteral("Hardware"), hardware);
+        const QString version = m_currentPlatform.versionsString();
+        if (!version.isEmpty())
+            writer.writeTextElement(QStringLiteral("Version"), version);
+        writer.writeTextElement(QStringLiteral("Config"), m_config);
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+    writer.writeStartElement(QStringLiteral("ProfileRegistry"));
+    writer.writeStartElement(QStringLiteral("TamarinReg"));
+    writer.writeStartElement(QStringLiteral("Namespace"));
+    writer.writeAttribute(QStringLiteral("name"), QStringLiteral("root"));
+    if (root && !root->isDefault()) {
+        writer.writeStartElement(QStringLiteral("NodeDir"));
+        writer.writeAttribute(QStringLiteral("name"), root->name());
+        writeChildren(writer, root);
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+    writer.writeEndElement();
+    writer.writeEndElement();
+    writer.writeStartElement(QStringLiteral("ProfileFiles"));
+    writeFiles(writer, contentMode);
+    writer.writeEndElement();
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return Ok;
+}
+
+void Registry::writeChildren(QXmlStreamWriter &writer, const Node *dir) const
+{
+    const QList<Node *> children = dir->children(false);
+    for (const Node *child : children) {
+        if (child->isDefault())
+            continue;
+        switch (child->type()) {
+        case RegDir:
+            writer.writeStartElement(QStringLiteral("NodeDir"));
+            writer.writeAttribute(QStringLiteral("name"), child->name());
+            writeChildren(writer, child);
+            writer.writeEndElement();
+            break;
+        case RegKey:
+            writer.writeStartElement(QStringLiteral("NodeKey"));
+            writer.writeAttribute(QStringLiteral("name"), child->name());
+            writer.writeStartElement(QStringLiteral("NodeParam"));
+            writer.writeAttribute(QStringLiteral("name"), QStringLiteral("value"));
+            writer.writeCharacters(static_cast<const NodeKey *>(child)->value(ModeStored));
+            writer.writeEndElement();
+            writer.writeEndElement();
+            break;
+        default:
+            qCWarning(lcProfile, "unexpected node to export: %d", child->type());
+            break;
+        }
+    }
+}
+
+void Registry::writeFiles(QXmlStreamWriter &writer, int contentMode) const
+{
+    if (m_files.isEmpty())
+        return;
+    const QList<MFile *> files = const_cast<ProfileFiles &>(m_files).files(ProfileFiles::WithIndex);
+    for (const MFile *file : files) {
+        const bool directory = file->type() == MFile::Directory;
+        writer.writeStartElement(directory ? QStringLiteral("Directory") : QStringLiteral("File"));
+        writer.writeAttribute(QStringLiteral("name"), file->path());
+        if (!directory) {
+            const qsizetype slash = file->path().lastIndexOf(QLatin1Char('/'));
+            writer.writeTextElement(QStringLiteral("Path"), slash > 0 ? file->path().left(slash) : QString());
+            writer.writeTextElement(QStringLiteral("Permissions"), QString::number(file->permissions()));
+            writer.writeTextElement(QStringLiteral("Group"), QString::number(file->group()));
+            writer.writeTextElement(QStringLiteral("Owner"), QString::number(file->owner()));
+        }
+        if (!directory && !file->symlink().isEmpty()) {
+            writer.writeTextElement(QStringLiteral("Symlink"), file->symlink());
+        } else if (contentMode == ContentBase64) {
+            writer.writeTextElement(QStringLiteral("Content"), QString::fromLatin1(file->content().toBase64()));
+        } else if (contentMode == ContentSize) {
+            writer.writeTextElement(QStringLiteral("Content"), QStringLiteral("... content size: %1 ...")
+                                                                   .arg(MFile::formatSize(file->content().size(), true)));
+        }
+        writer.writeEndElement();
+    }
+}
+
+int Registry::exportProfile(QFileDevice *file, int contentMode)
+{
+    if (!file->isOpen() && !file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return Unusable;
+    auto *saveFile = qobject_cast<QSaveFile *>(file);
+    QXmlStreamWriter writer(file);
+    writeProfile(writer, contentMode);
+    if (writer.hasError()) {
+        if (saveFile)
+            saveFile->cancelWriting();
+        return Unusable;
+    }
+    if (saveFile && !saveFile->commit())
+        return Unusable;
+    m_profilePath = file->fileName();
+    emit profileExportedToAFile();
+    return Ok;
+}
+
+int Registry::exportProfile(const QString &fileName, int contentMode)
+{
+    QSaveFile file(fileName);
+    return exportProfile(&file, contentMode);
+}
+
+int Registry::readProfile(QIODevice *device, bool keepPlatform)
+{
+    emit registryAboutToBeReset();
+    int result = Ok;
+    ProfileXmlHandler handler(this, keepPlatform);
+    try {
+        XmlReader::read(device, handler);
+    } catch (const Error &error) {
+        qCCritical(lcProfile) << "Error" << error.message();
+        result = Unusable;
+    }
+    emit registryReset();
+    return result;
+}
+
+int Registry::loadProfile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcProfile, "Impossible to open %s", fileName.toLocal8Bit().constData());
+        return Unusable;
+    }
+    m_profilePath = fileName;
+    return readProfile(&file, false);
 }
 
 QString Registry::autoUpdatePath()

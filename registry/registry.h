@@ -9,11 +9,18 @@
 #include <QSet>
 #include <QString>
 
+class QFileDevice;
+class QIODevice;
+class QXmlStreamWriter;
+
 namespace Tamarin {
 
 class Node;
 class NodeDir;
 class NodePath;
+
+// How a profile carries the content of its attached files.
+enum ContentMode { ContentNone = 0, ContentBase64 = 1, ContentSize = 2 };
 
 // The settings of one profile: the node tree with its target platform,
 // configuration, attached files and file path. Paths start at the top's
@@ -37,6 +44,17 @@ public:
     void loadDefaults(const QString &base, const QString &path, const Platform &platform);
     void loadClientKits(const QString &base, const Platform &platform);
     void addClientKit(const QString &kitName) { m_clientKits.insert(kitName); }
+
+    // The profile document: the target, what differs from the defaults and
+    // the attached files. Always 0; the writer reports its device's errors.
+    int writeProfile(QXmlStreamWriter &writer, int contentMode) const;
+    // Saves the profile. A QSaveFile (what the file-name form uses) is
+    // committed only when the whole document was written, so a failure keeps
+    // the previous file whole. 0, or 6 when nothing could be saved.
+    int exportProfile(QFileDevice *file, int contentMode);
+    int exportProfile(const QString &fileName, int contentMode);
+    int readProfile(QIODevice *device, bool keepPlatform);
+    int loadProfile(const QString &fileName);
 
     static QString autoUpdatePath();
     static void setAutoUpdatePath(const QString &path);
@@ -73,14 +91,13 @@ signals:
     void nodeRemoved();
     void commited(QString inKey);
 
-protected:
-    void setProfilePath(const QString &path) { m_profilePath = path; }
-
 private:
     void loadDefaultSet(quint32 versionFlag, const QString &autoUpdateDir);
     void loadClientKit(const QString &base, const QString &path, const Platform &platform);
     void scanPackages(const QString &base, const QString &directory, const Platform &platform);
     void mergeFrom(const Registry &other);
+    void writeChildren(QXmlStreamWriter &writer, const Node *dir) const;
+    void writeFiles(QXmlStreamWriter &writer, int contentMode) const;
 
     Platform m_availablePlatform = Platform::all();
     Platform m_currentPlatform;

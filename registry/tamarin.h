@@ -14,6 +14,7 @@
 #include "nodevalue.h"
 #include "platform.h"
 #include "profilefiles.h"
+#include "profilexmlhandler.h"
 #include "registry.h"
 #include "uuiddefaultsdir.h"
 #include "uuiddir.h"

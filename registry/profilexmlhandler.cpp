@@ -1,0 +1,140 @@
+#include "profilexmlhandler.h"
+
+#include "error.h"
+#include "mfile.h"
+#include "nodedir.h"
+#include "nodefactory.h"
+#include "nodekey.h"
+#include "registry.h"
+
+#include <QXmlStreamAttributes>
+
+namespace Tamarin {
+
+namespace {
+
+const QString standardConfig = QStringLiteral("standard");
+
+void applyFavorite(Node *node, const QXmlStreamAttributes &attributes)
+{
+    if (node && attributes.hasAttribute(QLatin1String("favorite")))
+        node->setFavorite(attributes.value(QLatin1String("favorite")) == QLatin1String("true"));
+}
+
+} // namespace
+
+ProfileXmlHandler::ProfileXmlHandler(Registry *registry, bool keepPlatform)
+    : DefaultXmlHandler(registry), m_keepPlatform(keepPlatform), m_config(standardConfig)
+{
+}
+
+ProfileXmlHandler::~ProfileXmlHandler() = default;
+
+void ProfileXmlHandler::startElement(const QString &qName, const QXmlStreamAttributes &attributes)
+{
+    if (qName == QLatin1String("ProfileFiles"))
+        return;
+    if (qName == QLatin1String("File") || qName == QLatin1String("Directory")) {
+        m_file = std::make_unique<MFile>();
+        m_file->setType(qName == QLatin1String("File") ? MFile::File : MFile::Directory);
+        m_file->setPath(attributes.value(QLatin1String("name")).toString());
+        return;
+    }
+    if (m_file) {
+        m_property = qName;
+        return;
+    }
+    DefaultXmlHandler::startElement(qName, attributes);
+}
+
+void ProfileXmlHandler::endElement(const QString &qName)
+{
+    if (qName == QLatin1String("ProfileFiles"))
+        return;
+    if (qName == QLatin1String("File") || qName == QLatin1String("Directory")) {
+        if (m_file)
+            m_registry->files()->addFile(m_file.release());
+        return;
+    }
+    if (m_file) {
+        m_property = QString();
+        return;
+    }
+    if (qName == QLatin1String("ProfileSettings") && !m_keepPlatform)
+        selectPlatform();
+    DefaultXmlHandler::endElement(qName);
+}
+
+void ProfileXmlHandler::characters(const QString &text)
+{
+    if (m_file) {
+        if (!m_property.isEmpty() && m_property != QLatin1String("Path"))
+            m_file->setProperty(m_property, text.trimmed());
+        return;
+    }
+    const QString element = innermostElement();
+    if (element == QLatin1String("Hardware")) {
+        m_platform = Platform(m_platform.versions(), Platform(QString(), text.trimmed()).hardware());
+    } else if (element == QLatin1String("Version")) {
+        m_platform = Platform(Platform(text.trimmed(), QString()).versions(), m_platform.hardware());
+    } else if (element == QLatin1String("Config")) {
+        // Only the two configurations the defaults know are taken; reading
+        // every profile as "standard" would turn a "roro" profile into a
+        // "standard" one on its next save.
+        const QString config = text.trimmed();
+        m_config = config == QLatin1String("roro") ? config : standardConfig;
+    } else {
+        DefaultXmlHandler::characters(text);
+    }
+}
+
+void ProfileXmlHandler::selectPlatform()
+{
+    Platform platform = m_platform;
+    if (platform.versions() == 0) {
+        if (platform.hardware() == 0x1)
+            platform = Platform(0x1);
+        else if (platform.hardware() == 0x20)
+            platform = Platform(0x2);
+    }
+    if (platform.hardware() == 0)
+        platform = Platform(platform.versions());
+    m_registry->setPlatform(platform, m_config);
+    m_current = m_registry->top();
+}
+
+void ProfileXmlHandler::startNodeDir(const QXmlStreamAttributes &attributes)
+{
+    const QString name = requiredName(attributes, "in NodeDir %1, NodeDir without name!");
+    NodeDir *dir = NodeFactory::instance()->createDir(name, m_current);
+    applyFavorite(dir, attributes);
+    enter(dir);
+}
+
+void ProfileXmlHandler::startNodeKey(const QXmlStreamAttributes &attributes)
+{
+    const QString name = requiredName(attributes, "in NodeDir %1, NodeKey without name!");
+    NodeKey *key = NodeFactory::instance()->createKey(name, m_current);
+    applyFavorite(key, attributes);
+    enter(key);
+}
+
+void ProfileXmlHandler::startNodeParam(const QXmlStreamAttributes &attributes)
+{
+    DefaultXmlHandler::startNodeParam(attributes);
+    // A parameter element without text leaves the empty text, when the key's
+    // checks accept it.
+    if (auto *key = dynamic_cast<NodeKey *>(m_current))
+        key->setParam(Vocabulary::keyParamIndex(m_paramName), QString(QLatin1String("")), ModeStored);
+}
+
+void ProfileXmlHandler::paramText(const QString &text)
+{
+    const int param = Vocabulary::keyParamIndex(m_paramName);
+    if (param < 0)
+        throw Error(QStringLiteral("unknown NodeParam name: %1").arg(m_paramName));
+    if (auto *key = dynamic_cast<NodeKey *>(m_current))
+        key->setParam(param, text.trimmed(), ModeStored);
+}
+
+} // namespace Tamarin
