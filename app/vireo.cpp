@@ -1,5 +1,25 @@
 #include "vireo.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcVireo, "vireo.startup")
+
+namespace {
+
+const quint32 startupVersion = 0x400;
+
+void recordLocalAutoUpdate()
+{
+    const QFileInfo local(QStringLiteral("./auto-update"));
+    if (local.exists())
+        Tamarin::Registry::setAutoUpdatePath(local.absoluteFilePath());
+}
+
+} // namespace
+
 Vireo *Vireo::instance()
 {
     // Created on first use and kept until the process ends: the pages and the
@@ -8,4 +28,47 @@ Vireo *Vireo::instance()
     return vireo;
 }
 
-Vireo::Vireo() = default;
+Vireo::Vireo()
+{
+    start(QCoreApplication::arguments());
+}
+
+QString Vireo::optionValue(const QStringList &arguments, const QString &option)
+{
+    const qsizetype position = arguments.indexOf(option);
+    if (position < 0 || position + 1 >= arguments.size())
+        return QString();
+    return arguments.at(position + 1);
+}
+
+QString Vireo::autoUpdateAncestor(const QString &profilePath)
+{
+    QString dir = QFileInfo(profilePath).absolutePath();
+    while (!dir.isEmpty()) {
+        if (QFileInfo(dir).fileName() == QLatin1String("auto-update"))
+            return dir;
+        const QString parent = QFileInfo(dir).path();
+        dir = parent == dir ? QString() : parent;
+    }
+    return QString();
+}
+
+void Vireo::start(const QStringList &arguments)
+{
+    const QString profile = optionValue(arguments, QStringLiteral("--infile"));
+    if (!profile.isNull()) {
+        const QString ancestor = autoUpdateAncestor(profile);
+        if (!ancestor.isNull())
+            Tamarin::Registry::setAutoUpdatePath(ancestor);
+        else
+            recordLocalAutoUpdate();
+        m_registry.loadProfile(profile);
+        return;
+    }
+    // "--infile" without a file after it starts as if it were absent, rather
+    // than leave a registry without any platform.
+    if (arguments.contains(QStringLiteral("--infile")))
+        qCWarning(lcVireo) << "--infile needs a file name; starting with the default platform";
+    recordLocalAutoUpdate();
+    m_registry.setPlatform(Tamarin::Platform(startupVersion), QStringLiteral("standard"));
+}

@@ -3,6 +3,7 @@
 #include <tamarin.h>
 
 #include <QObject>
+#include <QStringList>
 
 class VireoPage;
 
@@ -17,6 +18,17 @@ public:
 
     Tamarin::Registry *registry() { return &m_registry; }
     bool isSelectedPage(const VireoPage *inPage) const { return inPage == m_selectedPage; }
+
+    // Opens the "--infile" profile, or selects the start-up platform, and
+    // records where the client kits are likely to be.
+    void start(const QStringList &arguments);
+
+    // The value that follows the first occurrence of option; null when the
+    // option is absent or last.
+    static QString optionValue(const QStringList &arguments, const QString &option);
+    // The nearest ancestor directory of the profile named exactly
+    // "auto-update"; null when there is none.
+    static QString autoUpdateAncestor(const QString &profilePath);
 
 public slots:
     void setSelectedPage(const VireoPage *inPage) { m_selectedPage = inPage; }

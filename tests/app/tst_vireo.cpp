@@ -1,0 +1,97 @@
+#include "vireo.h"
+
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Tamarin;
+
+class TestVireo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        DefaultSets::setLocation(QStringLiteral(TEST_DATA_DIR "/defaultsets/"));
+        QLoggingCategory::setFilterRules(QStringLiteral("tamarin.defaults.warning=false\ntamarin.kits.warning=false"));
+        qunsetenv("LUMO_AUTO_UPDATE_PATH");
+    }
+
+    void optionValue_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("first occurrence wins") << QStringList{"prog", "--infile", "a.xml", "--infile", "b.xml"} << "a.xml";
+        QTest::newRow("last argument") << QStringList{"prog", "--infile"} << QString();
+        QTest::newRow("absent") << QStringList{"prog", "-infile", "a.xml"} << QString();
+        QTest::newRow("case-sensitive") << QStringList{"prog", "--INFILE", "a.xml"} << QString();
+    }
+
+    void optionValue()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, value);
+        QCOMPARE(Vireo::optionValue(arguments, "--infile"), value);
+        QCOMPARE(Vireo::optionValue(arguments, "--infile").isNull(), value.isNull());
+    }
+
+    void autoUpdateAncestor_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("ancestor");
+        QTest::newRow("parent of a parent") << "/x/auto-update/sub/p.xml" << "/x/auto-update";
+        QTest::newRow("nearest wins") << "/auto-update/a/auto-update/p.xml" << "/auto-update/a/auto-update";
+        QTest::newRow("whole components only") << "/x/auto-update-old/p.xml" << QString();
+        QTest::newRow("none") << "/x/y/p.xml" << QString();
+    }
+
+    void autoUpdateAncestor()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, ancestor);
+        QCOMPARE(Vireo::autoUpdateAncestor(profile), ancestor);
+    }
+
+    void startsWithTheProfileOrTheStartupPlatform()
+    {
+        QTemporaryDir work;
+        QVERIFY(QDir(work.path()).mkpath("auto-update"));
+        QVERIFY(QDir::setCurrent(work.path()));
+        Vireo *vireo = Vireo::instance();
+        Registry *registry = vireo->registry();
+
+        // Without "--infile": the start-up platform, and ./auto-update.
+        QCOMPARE(registry->currentPlatform().versions(), 0x400u);
+        QCOMPARE(registry->config(), QStringLiteral("standard"));
+        QCOMPARE(Registry::autoUpdatePath(), QDir(work.path()).absoluteFilePath("auto-update"));
+
+        Registry::setAutoUpdatePath(QString());
+        vireo->start({"prog", "--infile", TEST_DATA_DIR "/profiles/edited.xml"});
+        QCOMPARE(registry->profilePath(), QStringLiteral(TEST_DATA_DIR "/profiles/edited.xml"));
+        QCOMPARE(registry->currentPlatform().versions(), 0x200u);
+        QCOMPARE(registry->exists("root/Custom/token"), int(Ok));
+        QCOMPARE(Registry::autoUpdatePath(), QDir(work.path()).absoluteFilePath("auto-update"));
+
+        QTest::ignoreMessage(QtWarningMsg, "--infile needs a file name; starting with the default platform");
+        vireo->start({"prog", "--infile"});
+        QCOMPARE(registry->currentPlatform().versions(), 0x400u);
+
+        // A profile below an "auto-update" folder names the kits' folder.
+        QVERIFY(QDir(work.path()).mkpath("site/auto-update/profiles"));
+        const QString profile = work.filePath("site/auto-update/profiles/p.xml");
+        QVERIFY(QFile::copy(TEST_DATA_DIR "/profiles/edited.xml", profile));
+        vireo->start({"prog", "--infile", profile});
+        QCOMPARE(Registry::autoUpdatePath(), work.filePath("site/auto-update"));
+
+        // An unreadable profile leaves the registry without a platform.
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("Impossible to open " + work.filePath("missing.xml")));
+        registry->reset();
+        vireo->start({"prog", "--infile", work.filePath("missing.xml")});
+        QVERIFY(registry->currentPlatform().isNull());
+        Registry::setAutoUpdatePath(QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVireo)
+#include "tst_vireo.moc"
