@@ -1,0 +1,6 @@
+# The wizard's pages, built into the application library (app/CMakeLists.txt).
+set(VIREO_PAGE_SOURCES
+  registryitemdelegate.cpp registryitemdelegate.h
+  registryitemmodel.cpp registryitemmodel.h
+)
+list(TRANSFORM VIREO_PAGE_SOURCES PREPEND "${CMAKE_CURRENT_LIST_DIR}/")
