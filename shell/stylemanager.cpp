@@ -10,12 +10,13 @@
 StyleManager *StyleManager::instance()
 {
     // Created on first use and never destroyed, like the design says.
-    static StyleManager *manager = new StyleManager;
+    static StyleManager *manager = new StyleManager(QCoreApplication::applicationDirPath() + QStringLiteral("/styles"));
     return manager;
 }
 
-StyleManager::StyleManager()
-    : m_stylesDirectory(QCoreApplication::applicationDirPath() + QStringLiteral("/styles"))
+StyleManager::StyleManager(const QString &stylesDirectory, QObject *parent)
+    : QObject(parent)
+    , m_stylesDirectory(stylesDirectory)
     , m_actionGroup(new QActionGroup(this))
 {
     m_styleFiles = QDir(m_stylesDirectory).entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name);

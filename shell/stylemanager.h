@@ -18,7 +18,11 @@ class StyleManager : public QObject
     Q_OBJECT
 
 public:
+    // The manager of the process, reading "styles" beside the program.
     static StyleManager *instance();
+
+    // A manager over another styles directory (tests use a temporary one).
+    explicit StyleManager(const QString &stylesDirectory, QObject *parent = nullptr);
 
     // Keeps the window whose size scales the style and applies the style at once.
     void setMainWindow(QWidget *window);
@@ -34,8 +38,6 @@ public slots:
     void setScaledStyle();
 
 private:
-    StyleManager();
-
     QString m_stylesDirectory;
     QStringList m_styleFiles;
     QActionGroup *m_actionGroup = nullptr; // owned by the manager (child)

@@ -2,9 +2,14 @@
 
 #include "briskshell.h"
 #include "demopages.h"
+#include "stylemanager.h"
 
 #include <QAbstractAnimation>
 #include <QApplication>
+#include <QMainWindow>
+#include <QPropertyAnimation>
+
+#include <memory>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -110,14 +115,40 @@ private slots:
         QTRY_COMPARE(accordion.findChildren<QAbstractAnimation *>().size(), 0);
     }
 
-    void styleSheetTurnsAnimationOff()
+    void animationParameters()
     {
+        auto *item = new AccordionItem(new DemoFrame(QStringLiteral("Alpha")));
+        Accordion accordion;
+        accordion.addItem(item);
+        std::unique_ptr<QAbstractAnimation> expand(item->expandAnimation());
+        auto *animation = qobject_cast<QPropertyAnimation *>(expand.get());
+        QVERIFY(animation);
+        QCOMPARE(animation->propertyName(), QByteArray("maximumHeight"));
+        QCOMPARE(animation->duration(), 200);
+        QCOMPARE(animation->easingCurve().type(), QEasingCurve::OutQuad);
+        QCOMPARE(animation->startValue().toInt(), item->collapsedHeight());
+        QCOMPARE(item->maximumHeight(), item->collapsedHeight());
+
+        std::unique_ptr<QAbstractAnimation> collapse(item->collapseAnimation());
+        animation = qobject_cast<QPropertyAnimation *>(collapse.get());
+        QVERIFY(animation);
+        QCOMPARE(animation->duration(), 200);
+        QCOMPARE(animation->easingCurve().type(), QEasingCurve::OutQuad);
+        QCOMPARE(animation->endValue().toInt(), item->collapsedHeight());
+
+        item->unsetMaximumHeight();
+        QCOMPARE(item->maximumHeight(), 16777215);
+    }
+
+    // Last: it puts the built-in style sheet in force for the application.
+    void builtInStyleSheetTurnsAnimationOff()
+    {
+        QMainWindow window;
+        window.resize(900, 600);
+        StyleManager::instance()->setMainWindow(&window);
+        QVERIFY(qApp->styleSheet().contains(QStringLiteral("qproperty-animate: false")));
         Accordion accordion;
         accordion.setAnimate(true);
-        accordion.ensurePolished();
-        // The built-in style sheet says qproperty-animate: false; the window
-        // is not registered here, so apply the built-in sheet directly.
-        accordion.setStyleSheet(QStringLiteral("Accordion { qproperty-animate: false; }"));
         accordion.ensurePolished();
         QVERIFY(!accordion.animate());
     }

@@ -25,6 +25,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+
+// Stands in for a loaded .qm file: translates the shell's texts to German.
+class GermanTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        static const QHash<QString, QString> texts{
+            {QStringLiteral("Next"), QStringLiteral("Weiter")},     {QStringLiteral("Previous"), QStringLiteral("Zurück")},
+            {QStringLiteral("Finish"), QStringLiteral("Fertig")},   {QStringLiteral("Information"), QStringLiteral("Hinweis")},
+            {QStringLiteral("About"), QStringLiteral("Über")},      {QStringLiteral("Exit"), QStringLiteral("Beenden")},
+            {QStringLiteral("&Style"), QStringLiteral("&Stil")}};
+        return texts.value(QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
 
 class TestBriskMainWindow : public QObject
 {
@@ -237,6 +254,27 @@ private slots:
         // Centred once per process only.
         QCOMPARE(m_window->pos(), position);
         m_window->resize(900, 640);
+    }
+
+    void languageChange()
+    {
+        const int activations = m_pages[3]->activations;
+        GermanTranslator german;
+        QCoreApplication::installTranslator(&german);
+        QApplication::processEvents();
+        QCOMPARE(navigation()->nextButton()->text(), QStringLiteral("Weiter"));
+        QCOMPARE(navigation()->previousButton()->text(), QStringLiteral("Zurück"));
+        QCOMPARE(view()->titleBar()->aboutButton()->text(), QStringLiteral("Über"));
+        QCOMPARE(view()->titleBar()->exitButton()->text(), QStringLiteral("Beenden"));
+        QCOMPARE(m_window->styleMenu()->title(), QStringLiteral("&Stil"));
+        // The content view shows the current page's help in the new language.
+        QVERIFY(helpText().contains(QStringLiteral("Hinweis</h3>")));
+        QVERIFY(m_pages[3]->activations > activations);
+
+        QCoreApplication::removeTranslator(&german);
+        QApplication::processEvents();
+        QCOMPARE(navigation()->nextButton()->text(), QStringLiteral("Next"));
+        QVERIFY(helpText().contains(QStringLiteral("Information</h3>")));
     }
 
     void finishOnTheLastPageQuits()
