@@ -122,8 +122,13 @@ void BriskMainWindow::resizeEvent(QResizeEvent *event)
     applyScaledStyleAndCentreOnce();
     // Lays the view out anew with the sizes of the new style.
     if (QWidget *view = centralWidget()) {
+        // Hiding the view takes the focus away: give it back afterwards.
+        QWidget *focus = QApplication::focusWidget();
+        const bool focusInView = focus && view->isAncestorOf(focus);
         view->hide();
         view->show();
+        if (focusInView)
+            focus->setFocus(Qt::OtherFocusReason);
     }
 }
 

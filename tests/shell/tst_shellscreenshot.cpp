@@ -99,6 +99,14 @@ private slots:
         checkTextFits(window.view()->navigation()->previousButton());
         save(&window, QStringLiteral("shell-page.png"));
 
+        // The program may open the window at its smallest height.
+        window.resize(900, window.minimumSizeHint().height());
+        QApplication::processEvents();
+        QCOMPARE(window.width(), 900);
+        for (WizardPage *page : std::as_const(all))
+            checkTextFits(index->pageButton(page));
+        save(&window, QStringLiteral("shell-short.png"));
+
         AboutDialog about(&window);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
