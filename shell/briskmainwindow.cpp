@@ -97,6 +97,9 @@ void BriskMainWindow::applyScaledStyleAndCentreOnce()
     if (centred)
         return;
     centred = true;
+    // Moving a full-screen or maximised window would take it out of that state.
+    if (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))
+        return;
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
