@@ -21,8 +21,16 @@ QString readAll(const QString &fileName)
 void initBriskShell(const QString &appTitle, const QString &styleSheetFile)
 {
     // The resources live in the static library; without this call the linker
-    // of an executable could drop them.
-    Q_INIT_RESOURCE(brisk_shell);
+    // of an executable could drop them. Registered once per process.
+    static const bool resourcesRegistered = [] {
+        Q_INIT_RESOURCE(brisk_shell);
+        return true;
+    }();
+    Q_UNUSED(resourcesRegistered)
+
+    // The style manager exists before the base style sheet is handed over, so
+    // a style file it picks from "styles" is replaced by the built-in sheets.
+    StyleManager *styles = StyleManager::instance();
 
     QString style;
     QString defaultSheet = readAll(QStringLiteral(":/default-stylesheet"));
@@ -35,7 +43,7 @@ void initBriskShell(const QString &appTitle, const QString &styleSheetFile)
         style += readAll(styleSheetFile);
 
     if (!style.isEmpty())
-        StyleManager::instance()->setBaseStyleSheet(style);
+        styles->setBaseStyleSheet(style);
 
     if (QCoreApplication *app = QCoreApplication::instance())
         app->setProperty("app-title", appTitle);

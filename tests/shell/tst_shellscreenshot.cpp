@@ -77,6 +77,7 @@ private slots:
         QApplication::processEvents();
 
         IndexView *index = window.view()->index();
+        save(&window, QStringLiteral("shell.png"));
         QList<WizardPage *> all{title};
         for (DemoPage *page : std::as_const(pages))
             all.append(page);
@@ -89,7 +90,6 @@ private slots:
         index->pageButton(title)->click();
         QApplication::processEvents();
         checkTextFits(window.view()->navigation()->nextButton());
-        save(&window, QStringLiteral("shell.png"));
 
         window.view()->navigation()->nextButton()->click();
         window.view()->navigation()->nextButton()->click();
