@@ -1,0 +1,63 @@
+#include "aboutdialog.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+AboutDialog::AboutDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint)
+    , m_icon(new QLabel(this))
+    , m_title(new QLabel(this))
+    , m_version(new QLabel(this))
+    , m_description(new QLabel(this))
+    , m_close(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("About"));
+    m_icon->setObjectName(QStringLiteral("Icon"));
+    m_icon->setPixmap(QApplication::windowIcon().pixmap(256, 256));
+    m_icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_title->setObjectName(QStringLiteral("Title"));
+    m_version->setObjectName(QStringLiteral("Version"));
+    m_description->setObjectName(QStringLiteral("Description"));
+    m_description->setWordWrap(true);
+    m_close->setObjectName(QStringLiteral("Close"));
+    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_close);
+
+    auto *text = new QVBoxLayout;
+    text->addWidget(m_title);
+    text->addWidget(m_version);
+    text->addWidget(m_description);
+    text->addStretch();
+    text->addLayout(buttons);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(m_icon);
+    layout->addLayout(text, 1);
+
+    retranslateUi();
+}
+
+void AboutDialog::retranslateUi()
+{
+    const QString name = QApplication::applicationName();
+    setWindowTitle(tr("About %1").arg(name));
+    m_title->setText(name);
+    m_version->setText(tr("Version: %1").arg(QApplication::applicationVersion()));
+    m_description->setText(tr("This software prepares configuration profiles for thin clients. "
+                              "It is provided as is, without warranty of any kind."));
+    m_close->setText(tr("Close"));
+}
+
+void AboutDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}

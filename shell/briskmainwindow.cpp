@@ -1,0 +1,174 @@
+#include "briskmainwindow.h"
+
+#include "dialogs.h"
+#include "mainview.h"
+#include "stylemanager.h"
+#include "translationmanager.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+// One flag for the whole process, shared by onScale() and the resize event.
+bool centred = false;
+} // namespace
+
+BriskMainWindow::BriskMainWindow(const QString &translatorNames, QWidget *parent)
+    : QMainWindow(parent)
+    , m_translatorNames(translatorNames)
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    m_styleMenuWanted = arguments.contains(QStringLiteral("-stylemenu"));
+    if (arguments.contains(QStringLiteral("-fullscreen")))
+        showFullScreen();
+    m_screenshotWanted = arguments.contains(QStringLiteral("-screenshot"));
+
+    connect(this, &BriskMainWindow::scale, this, &BriskMainWindow::onScale);
+
+    const QStringList names = m_translatorNames.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &name : names)
+        TranslationManager::instance()->addTranslator(name);
+
+    m_view = new MainView(this);
+    setCentralWidget(m_view);
+
+    StyleManager::instance()->setMainWindow(this);
+    if (m_styleMenuWanted) {
+        m_styleMenu = new QMenu(this);
+        m_styleMenu->addActions(StyleManager::instance()->actionGroup()->actions());
+        menuBar()->addMenu(m_styleMenu);
+    }
+
+    if (m_screenshotWanted) {
+        m_screenshotAction = new QAction(this);
+        connect(m_screenshotAction, &QAction::triggered, this, &BriskMainWindow::takeScreenShot);
+        m_screenshotMenu = new QMenu(this);
+        m_screenshotMenu->addAction(m_screenshotAction);
+        menuBar()->addMenu(m_screenshotMenu);
+    }
+
+    retranslateUi();
+    m_deviceNotifications = 0;
+}
+
+void BriskMainWindow::addTitlePage(WizardPage *page)
+{
+    m_view->addTitlePage(page);
+}
+
+void BriskMainWindow::addPage(WizardPage *page)
+{
+    m_view->addPage(page);
+}
+
+void BriskMainWindow::retranslateUi()
+{
+    if (m_styleMenu)
+        m_styleMenu->setTitle(tr("&Style"));
+    if (m_screenshotMenu)
+        m_screenshotMenu->setTitle(tr("S&creenshot"));
+    if (m_screenshotAction)
+        m_screenshotAction->setText(tr("Take Screenshot ..."));
+    const QVariant appTitle = qApp->property("app-title");
+    setWindowTitle(appTitle.isValid() ? appTitle.toString() : tr("Brisk Tools"));
+}
+
+void BriskMainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QMainWindow::changeEvent(event);
+}
+
+void BriskMainWindow::applyScaledStyleAndCentreOnce()
+{
+    StyleManager::instance()->setScaledStyle();
+    if (centred)
+        return;
+    centred = true;
+    // Moving a full-screen or maximised window would take it out of that state.
+    if (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))
+        return;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect desktop = screen->geometry();
+    const QRect frame = frameGeometry();
+    int x = desktop.width() / 2 - frame.width() / 2;
+    int y = desktop.height() / 2 - frame.height() / 2;
+    if (x < 1)
+        x = 0;
+    if (y < 1)
+        y = 0;
+    move(x, y);
+}
+
+void BriskMainWindow::onScale()
+{
+    applyScaledStyleAndCentreOnce();
+}
+
+void BriskMainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    applyScaledStyleAndCentreOnce();
+    // Lays the view out anew with the sizes of the new style.
+    if (QWidget *view = centralWidget()) {
+        // Hiding the view takes the focus away: give it back afterwards.
+        QWidget *focus = QApplication::focusWidget();
+        const bool focusInView = focus && view->isAncestorOf(focus);
+        view->hide();
+        view->show();
+        if (focusInView)
+            focus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void BriskMainWindow::takeScreenShot()
+{
+    const QPixmap pixmap = m_view->grab();
+    const QString format = QStringLiteral("png");
+    const QString proposed = QDir::currentPath() + tr("/untitled.") + format;
+    const QString filter = tr("%1 Files (*.%2)").arg(format.toUpper(), format);
+    const QString fileName = Dialogs::instance()->saveFileName(this, tr("Save As"), proposed, filter);
+    if (fileName.isEmpty())
+        return;
+    // A failed save is passed over without a message.
+    if (!pixmap.save(fileName, "png")) {
+    }
+}
+
+void BriskMainWindow::disableNavigation(bool off)
+{
+    m_view->disableNavigation(off);
+}
+
+#ifdef Q_OS_WIN
+bool BriskMainWindow::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    constexpr UINT DeviceChange = 0x219;      // WM_DEVICECHANGE
+    constexpr WPARAM DeviceArrival = 0x8000;  // DBT_DEVICEARRIVAL
+    constexpr WPARAM DeviceRemoved = 0x8004;  // DBT_DEVICEREMOVECOMPLETE
+    if (m_deviceNotifications != 0 && eventType == "windows_generic_MSG") {
+        const MSG *msg = static_cast<const MSG *>(message);
+        if (msg->message == DeviceChange && (msg->wParam == DeviceArrival || msg->wParam == DeviceRemoved)) {
+            emit usbChanged();
+            if (result)
+                *result = TRUE;
+            return true;
+        }
+    }
+    return QMainWindow::nativeEvent(eventType, message, result);
+}
+#endif

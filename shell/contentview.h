@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStackedWidget>
+
+class WizardPage;
+
+// The pages, one visible at a time (Part 7.1).
+class ContentView : public QStackedWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ContentView(QWidget *parent = nullptr);
+
+    void addPage(WizardPage *page);
+
+signals:
+    void helpChanged(QString helpText);
+    void atFirst(bool isFirst);
+    void atLast(bool isLast);
+    void currentPage(WizardPage *page);
+
+public slots:
+    void nextPage();
+    void previousPage();
+    void pageChanged(int index);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void emitPosition();
+};

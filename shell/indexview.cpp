@@ -1,0 +1,105 @@
+#include "indexview.h"
+
+#include "stylemanager.h"
+#include "wizardpage.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+IndexView::IndexView(QWidget *parent)
+    : MultilingualFrame(parent)
+    , m_layout(new QVBoxLayout(this))
+{
+    m_layout->setContentsMargins(0, m_layout->contentsMargins().top(), 0, m_layout->contentsMargins().bottom());
+    m_layout->addStretch();
+    retranslateUi();
+}
+
+void IndexView::addPage(WizardPage *page, Look look)
+{
+    connect(page, &WizardPage::modified, this, &IndexView::pageModified);
+
+    auto *button = new QPushButton(page->title(), this);
+    button->setCheckable(true);
+    button->setAutoExclusive(true);
+    button->setFlat(true);
+
+    auto *tick = new QPushButton(this);
+    tick->setCheckable(true);
+    tick->setAutoExclusive(false);
+    tick->setFlat(true);
+    tick->setEnabled(false);
+
+    if (look == TitleLook) {
+        button->setObjectName(QStringLiteral("TitlePage"));
+        tick->setObjectName(QStringLiteral("TitleTick"));
+    } else {
+        button->setObjectName(QStringLiteral("NormalPage"));
+        tick->setObjectName(QStringLiteral("NormalTick"));
+    }
+
+    const bool first = m_pageButtons.isEmpty();
+    m_pageButtons.insert(button, page);
+    m_ticks.insert(button, tick);
+    // The design's onClick() works from the sending button.
+    connect(button, &QPushButton::clicked, this, &IndexView::onClick);
+
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(tick);
+    row->addWidget(button, 1);
+    m_layout->insertLayout(m_layout->count() - 1, row);
+
+    if (first) {
+        button->click();
+        tick->setChecked(true);
+    }
+}
+
+QPushButton *IndexView::pageButton(WizardPage *page) const
+{
+    return m_pageButtons.key(page, nullptr);
+}
+
+QPushButton *IndexView::tick(WizardPage *page) const
+{
+    return m_ticks.value(pageButton(page), nullptr);
+}
+
+void IndexView::onClick()
+{
+    auto *button = qobject_cast<QPushButton *>(sender());
+    if (!button || !m_pageButtons.contains(button))
+        return;
+    button->setChecked(true);
+    emit sectionChange(m_pageButtons.value(button));
+    if (QPushButton *tick = m_ticks.value(button))
+        tick->setChecked(true);
+}
+
+void IndexView::setPage(WizardPage *page)
+{
+    if (QPushButton *button = pageButton(page))
+        button->click();
+}
+
+void IndexView::pageModified()
+{
+    auto *page = qobject_cast<WizardPage *>(sender());
+    QPushButton *tick = page ? this->tick(page) : nullptr;
+    if (!tick)
+        return;
+    if (tick->objectName() != QLatin1String("NormalTickModified")) {
+        tick->setObjectName(QStringLiteral("NormalTickModified"));
+        // Re-applying the style re-polishes the renamed tick.
+        StyleManager::instance()->setScaledStyle();
+    }
+}
+
+void IndexView::retranslateUi()
+{
+    for (auto it = m_pageButtons.cbegin(); it != m_pageButtons.cend(); ++it)
+        it.key()->setText(it.value()->title());
+}

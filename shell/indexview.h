@@ -1,0 +1,40 @@
+#pragma once
+
+#include "multilingualframe.h"
+
+#include <QMap>
+
+class QPushButton;
+class QVBoxLayout;
+class WizardPage;
+
+// The left column: one button per page, each with a tick that shows, through
+// the style sheet, that the page has been visited or modified (Part 7.1).
+class IndexView : public MultilingualFrame
+{
+    Q_OBJECT
+
+public:
+    enum Look { NormalLook, TitleLook };
+
+    explicit IndexView(QWidget *parent = nullptr);
+
+    void addPage(WizardPage *page, Look look);
+    QPushButton *pageButton(WizardPage *page) const;
+    QPushButton *tick(WizardPage *page) const;
+
+    void retranslateUi() override;
+
+signals:
+    void sectionChange(QWidget *widget);
+
+public slots:
+    void setPage(WizardPage *page);
+    void onClick();
+    void pageModified();
+
+private:
+    QVBoxLayout *m_layout = nullptr;
+    QMap<QPushButton *, WizardPage *> m_pageButtons; // buttons are children of the index; pages not owned
+    QMap<QPushButton *, QPushButton *> m_ticks;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QFrame>
+
+class ContentView;
+class HelpView;
+class IndexView;
+class NavigationBar;
+class TitleBar;
+class WizardPage;
+class WriteFilterLabel;
+
+// The whole window content: title bar, index, pages, navigation and help
+// (Part 7.1).
+class MainView : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit MainView(QWidget *parent = nullptr);
+
+    void addTitlePage(WizardPage *page);
+    void addPage(WizardPage *page);
+
+    IndexView *index() const { return m_index; }
+    ContentView *content() const { return m_content; }
+    HelpView *help() const { return m_help; }
+    TitleBar *titleBar() const { return m_titleBar; }
+    NavigationBar *navigation() const { return m_navigation; }
+    WriteFilterLabel *writeFilterLabel() const { return m_writeFilter; }
+
+public slots:
+    void showAbout();
+    void atFirst(bool first);
+    void disableNavigation(bool off);
+
+private:
+    IndexView *m_index = nullptr;
+    ContentView *m_content = nullptr;
+    HelpView *m_help = nullptr;
+    TitleBar *m_titleBar = nullptr;
+    NavigationBar *m_navigation = nullptr;
+    WriteFilterLabel *m_writeFilter = nullptr;
+};

@@ -1,0 +1,48 @@
+#include "stylescaler.h"
+
+#include <QRegularExpression>
+
+void StyleScaler::setSource(const QString &source)
+{
+    if (source == m_source)
+        return;
+    m_source = source;
+    recompute();
+}
+
+void StyleScaler::setSize(int width, int height)
+{
+    if (width == m_width && height == m_height)
+        return;
+    m_width = width;
+    m_height = height;
+    recompute();
+}
+
+void StyleScaler::recompute()
+{
+    if (m_source.isEmpty() || m_width < 0 || m_height < 0) {
+        m_scaled.clear();
+        return;
+    }
+    m_scaled = replaceUnits(m_source, QLatin1Char('x'), m_width);
+    m_scaled = replaceUnits(m_scaled, QLatin1Char('y'), m_height);
+}
+
+QString StyleScaler::replaceUnits(const QString &text, QChar unit, int size)
+{
+    // The "." of the pattern stands for any one character, as in the design.
+    const QRegularExpression pattern(QStringLiteral("(") + unit + QStringLiteral(")([0-9]{1,3}.{0,1}[0-9]{0,4})(%)"));
+    QString result = text;
+    qsizetype position = 0;
+    for (;;) {
+        const QRegularExpressionMatch match = pattern.match(result, position);
+        if (!match.hasMatch())
+            break;
+        const double value = match.captured(2).toDouble();
+        const int pixels = static_cast<int>(value * (size / 100.0));
+        position = match.capturedStart(0);
+        result.replace(position, match.capturedLength(0), QString::number(pixels) + QStringLiteral("px"));
+    }
+    return result;
+}

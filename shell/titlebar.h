@@ -1,0 +1,37 @@
+#pragma once
+
+#include "multilingualframe.h"
+
+class QLabel;
+class QMenu;
+class QPushButton;
+
+// Logo, application title, Language, About and Exit (Part 7.1).
+class TitleBar : public MultilingualFrame
+{
+    Q_OBJECT
+
+public:
+    explicit TitleBar(QWidget *parent = nullptr);
+
+    QLabel *titleLabel() const { return m_title; }
+    QPushButton *languageButton() const { return m_language; }
+    QPushButton *aboutButton() const { return m_about; }
+    QPushButton *exitButton() const { return m_exit; }
+
+    void retranslateUi() override;
+
+signals:
+    void about();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QPushButton *m_logo = nullptr;
+    QLabel *m_title = nullptr;
+    QPushButton *m_language = nullptr;
+    QMenu *m_languageMenu = nullptr;
+    QPushButton *m_about = nullptr;
+    QPushButton *m_exit = nullptr;
+};
