@@ -5,7 +5,7 @@
 class QLabel;
 class QPushButton;
 
-// The about box behind the title bar's About button (Part 7.2).
+// The about box behind the title bar's About button.
 class AboutDialog : public QDialog
 {
     Q_OBJECT

@@ -6,7 +6,7 @@
 class AccordionItem;
 class QVBoxLayout;
 
-// A vertical stack of AccordionItems, one open at a time (Part 7.1).
+// A vertical stack of AccordionItems, one open at a time.
 class Accordion : public QFrame
 {
     Q_OBJECT

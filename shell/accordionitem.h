@@ -6,7 +6,7 @@ class ControlFrame;
 class QAbstractAnimation;
 class QToolButton;
 
-// A header button plus one ControlFrame that opens and closes (Part 7.1).
+// A header button plus one ControlFrame that opens and closes.
 class AccordionItem : public QFrame
 {
     Q_OBJECT

@@ -7,7 +7,7 @@ class QAction;
 class QMenu;
 class WizardPage;
 
-// The top-level window of a Brisk tool (Part 7.1). Options in the argument
+// The top-level window of a Brisk tool. Options in the argument
 // list: "-stylemenu" adds the "&Style" menu, "-fullscreen" shows the window
 // full-screen at once, "-screenshot" adds the "S&creenshot" menu.
 class BriskMainWindow : public QMainWindow

@@ -4,7 +4,7 @@
 
 class WizardPage;
 
-// The pages, one visible at a time (Part 7.1).
+// The pages, one visible at a time.
 class ContentView : public QStackedWidget
 {
     Q_OBJECT

@@ -4,7 +4,7 @@
 #include <QIcon>
 
 // Abstract base of a frame inside a page, shown by an AccordionItem
-// (Part 7.1). Concrete frames declare their own signal helpChanged().
+//. Concrete frames declare their own signal helpChanged().
 class ControlFrame : public QFrame
 {
     Q_OBJECT

@@ -4,7 +4,7 @@
 
 class QLabel;
 
-// The right column: help text of the current page and the version (Part 7.1).
+// The right column: help text of the current page and the version.
 class HelpView : public QFrame
 {
     Q_OBJECT

@@ -9,7 +9,7 @@ class QVBoxLayout;
 class WizardPage;
 
 // The left column: one button per page, each with a tick that shows, through
-// the style sheet, that the page has been visited or modified (Part 7.1).
+// the style sheet, that the page has been visited or modified.
 class IndexView : public MultilingualFrame
 {
     Q_OBJECT

@@ -11,7 +11,7 @@ class WizardPage;
 class WriteFilterLabel;
 
 // The whole window content: title bar, index, pages, navigation and help
-// (Part 7.1).
+//.
 class MainView : public QFrame
 {
     Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include <QFrame>
 
-// Base of the shell's frames whose texts follow the language (Part 7.1).
+// Base of the shell's frames whose texts follow the language.
 class MultilingualFrame : public QFrame
 {
     Q_OBJECT

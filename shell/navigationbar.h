@@ -4,7 +4,7 @@
 
 class QPushButton;
 
-// Previous and Next buttons under the pages (Part 7.1).
+// Previous and Next buttons under the pages.
 class NavigationBar : public MultilingualFrame
 {
     Q_OBJECT

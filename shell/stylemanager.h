@@ -10,7 +10,7 @@ class QAction;
 class QActionGroup;
 class QWidget;
 
-// Owns the application's style sheet (Part 7.2): scales it to the main
+// Owns the application's style sheet: scales it to the main
 // window's size and offers the "*.qss" files of the "styles" directory beside
 // the program as actions for the "&Style" menu. One per process.
 class StyleManager : public QObject

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Turns the shell's percentage units into pixels (Part 7.2): "x25%" is a
+// Turns the shell's percentage units into pixels: "x25%" is a
 // quarter of the main window's width, "y2.5%" 2.5 % of its height.
 class StyleScaler
 {

@@ -6,7 +6,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
-// Logo, application title, Language, About and Exit (Part 7.1).
+// Logo, application title, Language, About and Exit.
 class TitleBar : public MultilingualFrame
 {
     Q_OBJECT

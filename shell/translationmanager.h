@@ -11,7 +11,7 @@ class QLocale;
 class QTranslator;
 
 // Finds the translations beside the program, offers one action per language
-// and loads every registered translation in the chosen language (Part 7.2).
+// and loads every registered translation in the chosen language.
 class TranslationManager : public QObject
 {
     Q_OBJECT

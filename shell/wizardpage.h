@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-// Abstract base of a page of the wizard (Part 7.1). A page that wants to
+// Abstract base of a page of the wizard. A page that wants to
 // change the help text while it is shown declares its own signal
 // helpChanged(QString helpText); the content view relays it.
 class WizardPage : public QWidget

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 // The warning line under the pages that tells the user, on the first page,
-// that the device's write filter is on (Part 7.2).
+// that the device's write filter is on.
 class WriteFilterLabel : public QLabel
 {
     Q_OBJECT

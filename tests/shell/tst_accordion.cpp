@@ -1,4 +1,4 @@
-// The accordion opens one item at a time, with and without animation (Part 7.1).
+// The accordion opens one item at a time, with and without animation.
 
 #include "briskshell.h"
 #include "demopages.h"

@@ -1,5 +1,5 @@
 // The main window with a title page and five pages: navigation keeps index,
-// content, activate() and help text in step (Part 7.1).
+// content, activate() and help text in step.
 
 #include "briskmainwindow.h"
 #include "briskshell.h"

@@ -1,5 +1,5 @@
 // initBriskShell: the embedded style sheets and images are there in an
-// executable that links brisk, and the style text is put together (Part 7.1).
+// executable that links brisk, and the style text is put together.
 
 #include "briskshell.h"
 #include "stylemanager.h"

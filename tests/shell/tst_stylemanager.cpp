@@ -1,5 +1,5 @@
 // Style files "*.qss" of the styles directory and the "&Style" actions
-// (Part 7.2).
+//.
 
 #include "stylemanager.h"
 

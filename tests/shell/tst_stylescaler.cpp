@@ -1,4 +1,4 @@
-// The percentage units of the built-in style sheets (Part 7.2).
+// The percentage units of the built-in style sheets.
 
 #include "briskshell.h"
 #include "stylemanager.h"

@@ -1,4 +1,4 @@
-// Languages gathered from the translations directory (Part 7.2).
+// Languages gathered from the translations directory.
 
 #include "translationmanager.h"
 

@@ -1,4 +1,4 @@
-// The main window is centred once per process (Part 7.1); with "-fullscreen"
+// The main window is centred once per process; with "-fullscreen"
 // (tst_fullscreen, the same source) it is shown full-screen at once.
 
 #include "briskmainwindow.h"

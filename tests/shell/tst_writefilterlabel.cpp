@@ -1,5 +1,5 @@
 // The write-filter notice asks "wf_control.exe activetype" found on the PATH
-// (Part 7.2). A fake tool stands in for the Windows one.
+//. A fake tool stands in for the Windows one.
 
 #include "writefilterlabel.h"
 
