@@ -99,9 +99,9 @@ public:
     {
         auto *form = new QFormLayout(this);
         form->setContentsMargins(16, 10, 16, 12);
-        auto *server = new QLineEdit(QStringLiteral("citrix.example.org"), this);
+        auto *server = new QLineEdit(QStringLiteral("apps.example.org"), this);
         auto *type = new QComboBox(this);
-        type->addItems({QStringLiteral("Citrix"), QStringLiteral("RDP"), QStringLiteral("VMware Horizon")});
+        type->addItems({QStringLiteral("Remote desktop"), QStringLiteral("Virtual desktop"), QStringLiteral("Web kiosk")});
         auto *autostart = new QCheckBox(QStringLiteral("Start the connection at boot"), this);
         autostart->setChecked(true);
         form->addRow(QStringLiteral("Connection type"), type);
