@@ -2,5 +2,6 @@
 set(VIREO_PAGE_SOURCES
   registryitemdelegate.cpp registryitemdelegate.h
   registryitemmodel.cpp registryitemmodel.h
+  vireopage.cpp vireopage.h
 )
 list(TRANSFORM VIREO_PAGE_SOURCES PREPEND "${CMAKE_CURRENT_LIST_DIR}/")
