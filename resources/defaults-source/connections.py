@@ -216,8 +216,7 @@ def hosted_desktop():
         entry=[
             s("broker", "", "Address of the hosted-desktop site, such as https://desktops.example.com.", fav=True,
               until="5.0.0"),
-            s("resource", "", "Name of the desktop or program to start. Empty lets the user choose.",
-              roro="", fav=True),
+            s("resource", "", "Name of the desktop or program to start. Empty lets the user choose.", fav=True),
             b("autoLaunchDesktop", "1", "Start the desktop at once when the site offers only one."),
             ch("audioQuality", "low|medium|high", "medium", "Quality of the session sound against bandwidth use.",
                at={"4.3.0": "high"}),
@@ -243,7 +242,7 @@ def hosted_desktop():
             b("desktopsOnly", "0", "Offer only desktops, not single programs.", roro="1"),
             b("showDesktopViewer", "1", "Show the toolbar of the desktop viewer at the top of the screen.",
               roro="0", since="4.2.0"),
-            n("timeout", "30", "Seconds to wait for the site to answer.", 5, 600, since="4.1.1"),
+            n("timeout", "30", "Seconds to wait for the site to answer.", 5, 600, since="4.1.1", at={"4.1.2": "60"}),
         ],
         server_setting="root/ConnectionType/xen/settings/broker", server_setting_since="5.0.0")
 

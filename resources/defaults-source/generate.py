@@ -41,6 +41,10 @@ SUCCESSORS = {
 
 TEMPLATE_LABELS = ("connections", "Profiles", "printers", "shortcuts", "Devices")
 SERVER_KEYS = ("server", "address", "broker")
+# Every connection type has an icon in the editor; the versions together
+# cover all of them.
+CONNECTION_TYPES = ("custom", "firefox", "freerdp", "ica", "iceweasel", "pnagent", "rdesktop", "pixl", "seat",
+                    "ssh", "telnet", "termx", "view", "xdmcp", "xen")
 
 
 class GenerationError(Exception):
@@ -276,6 +280,7 @@ def check_set(set_name, tree, config, problems):
     if config == "standard":
         check_favourites(set_name, tree, problems)
     check_connection_types(set_name, tree, config, problems)
+    check_templates(set_name, tree, problems)
 
 
 def is_favourite(tree, path):
@@ -284,6 +289,17 @@ def is_favourite(tree, path):
     if any(tree[a]["fav"] is False for a in ancestors) or tree[path]["fav"] is False:
         return False
     return tree[path]["fav"] is True or any(tree[a]["fav"] is True for a in ancestors)
+
+
+def check_templates(set_name, tree, problems):
+    """A list directory holds its template and the entries made from it,
+    never a key of its own."""
+    for path in tree:
+        if path.endswith("/{UUID}"):
+            parent = path[:-len("/{UUID}")]
+            strays = [p for p in tree if p.rsplit("/", 1)[0] == parent and p != path]
+            if strays:
+                problems.append("%s: list %s holds %s besides its template" % (set_name, parent, strays[0]))
 
 
 def check_favourites(set_name, tree, problems):
@@ -393,6 +409,14 @@ def validate():
         min_keys, min_dirs = MINIMUM_KEYS.get(set_name, (600, 0))
         if keys < min_keys or dirs < min_dirs:
             problems.append("%s: only %d keys in %d directories" % (set_name, keys, dirs))
+    lists = {p.rsplit("/", 2)[-2] for s in SETS for p in load_set(s, "standard") if p.endswith("/{UUID}")}
+    for label in TEMPLATE_LABELS:
+        if label not in lists:
+            problems.append("no list named %s" % label)
+    types = {p.split("/")[3] for s in SETS for p in load_set(s, "standard") if p.startswith("/root/ConnectionType/")
+             and p.count("/") >= 3}
+    if types != set(CONNECTION_TYPES):
+        problems.append("connection types %s, expected %s" % (sorted(types), sorted(CONNECTION_TYPES)))
     if len(roro_differences("tessera500")) < 50:
         problems.append("tessera500: fewer than 50 settings differ for roro")
     if problems:
@@ -441,7 +465,7 @@ def main(argv):
         with open(full, "w", encoding="utf-8", newline="") as handle:
             handle.write(text)
     if "--stats" in argv:
-        print("set keys dirs favourites roro-changes keys-shared-with-older")
+        print("set keys dirs favourites roro-changes keys-shared-with-next-set")
         for row in statistics():
             print(" ".join(str(c) for c in row))
     return 0

@@ -84,7 +84,7 @@ def zero_login():
         b("hideDesktop", "0", "Hide the desktop and the task bar behind the session.", roro="1"),
         b("restartOnExit", "0", "Start the connection again when the session ends.", roro="1"),
         b("showSplash", "1", "Show a splash screen while the connection starts."),
-        s("splashText", "Connecting...", "Text on the splash screen."),
+        s("splashText", "Connecting...", "Text on the splash screen. Locked clients show none.", roro=""),
         b("allowEscape", "1", "A key combination brings back the desktop.", roro="0"),
         s("escapeKeys", "Ctrl+Alt+End", "The key combination that brings back the desktop.", rx=HOTKEY,
           since="4.1.0"),
@@ -277,7 +277,9 @@ def auto_update():
           since="4.2.0"),
         b("verifySignature", "1", "Install only updates signed by the maker.", since="4.2.0"),
         ch("channel", "stable|testing", "stable", "Which releases to install.", since="4.3.0"),
-        n("retries", "3", "Attempts made when a download fails.", 0, 20),
+        n("retries", "3", "Attempts made when a download fails.", 0, 20, at={"4.3.1": "5"}),
+        uid("productLine", fixed_uuid("pivot-client-4"), "Identifier of the product line whose updates the client "
+            "installs. Change it only when the update server asks for it.", at={"5.0.0": fixed_uuid("tessera-5")}),
         n("retryDelay", "60", "Seconds between two attempts.", 5, 3600),
         b("keepSettings", "1", "Keep the local settings across an update."),
         b("updateFirmware", "0", "Also install new firmware when the update carries it.", since="4.2.0"),
@@ -321,7 +323,7 @@ def certificates():
         n("minKeySize", "2048", "Smallest RSA key accepted, in bits.", rx="(1024|2048|3072|4096)",
           rx_at={"4.4.0": "(2048|3072|4096)"}),
         n("expiryWarningDays", "30", "Days before expiry at which a certificate is reported.", 0, 365,
-          since="4.2.0"),
+          since="4.2.0", at={"4.3.1": "45"}),
         b("importFromUsb", "0", "Import certificates found on USB keys.", roro="0"),
         D("ocsp", "Asking a responder whether a certificate is still valid.",
           b("enabled", "0", "Ask the responder named in the certificate."),
@@ -470,8 +472,8 @@ def shadowing():
         b("viewOnly", "0", "Let support staff watch without taking control."),
         b("notifyUser", "1", "Show an icon while the screen is shadowed."),
         ipa("allowedHost", "", "The only address allowed to shadow. Empty allows every address.", since="4.3.0"),
-        ip4("listenAddress", "0.0.0.0", "Address the service listens on; 0.0.0.0 listens on every interface.",
-            since="4.3.0"),
+        ipa("listenAddress", "0.0.0.0", "Address the service listens on, IPv4 or IPv6; 0.0.0.0 listens on every "
+            "IPv4 interface.", since="4.3.0"),
         comp="vncshadow")
 
 
