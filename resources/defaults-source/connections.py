@@ -214,8 +214,8 @@ def hosted_desktop():
         "xen", "Hosted Desktop", "required",
         "Desktops and published programs delivered by a hosted-desktop site.",
         entry=[
-            s("broker", "", "Address of the hosted-desktop site, such as https://desktops.example.com.", fav=True,
-              until="5.0.0"),
+            s("broker", "", "Address of the hosted-desktop site of this connection, such as "
+              "https://desktops.example.com. From 5.0.0 on, empty uses the site of the type's settings.", fav=True),
             s("resource", "", "Name of the desktop or program to start. Empty lets the user choose.", fav=True),
             b("autoLaunchDesktop", "1", "Start the desktop at once when the site offers only one."),
             ch("audioQuality", "low|medium|high", "medium", "Quality of the session sound against bandwidth use.",
@@ -228,8 +228,8 @@ def hosted_desktop():
             redirection_settings(), picture_settings(),
         ],
         settings=[
-            s("broker", "", "Address of the hosted-desktop site that serves every hosted desktop.", fav=True,
-              since="5.0.0"),
+            s("broker", "", "Address of the hosted-desktop site that serves every hosted desktop whose own broker "
+              "is empty.", fav=True, since="5.0.0"),
             b("useHttps", "1", "Talk to the site over HTTPS only."),
             n("port", "443", "TCP port of the site. Empty uses the usual port of the protocol.", rx=PORT,
               at={"4.1.0": ""}),

@@ -409,6 +409,10 @@ def validate():
         min_keys, min_dirs = MINIMUM_KEYS.get(set_name, (600, 0))
         if keys < min_keys or dirs < min_dirs:
             problems.append("%s: only %d keys in %d directories" % (set_name, keys, dirs))
+    names = list(SETS)
+    for newer, older in zip(names[1:], names):
+        both = merged(load_set(newer, "standard"), load_set(older, "standard"))
+        check_connection_types("%s+%s" % (newer, older), both, "standard", problems)
     lists = {p.rsplit("/", 2)[-2] for s in SETS for p in load_set(s, "standard") if p.endswith("/{UUID}")}
     for label in TEMPLATE_LABELS:
         if label not in lists:
