@@ -1,7 +1,7 @@
 """root/ConnectionType and root/ConnectionManager: the remote sessions,
 browsers and local sessions the client can start."""
 
-from model import D, b, ch, char, date, f, gone, ip4, ipa, n, rc4, s, uid, uuid_list, range_rx
+from model import D, b, ch, char, date, f, gone, ip4, n, rc4, s, uid, uuid_list, range_rx
 
 PORT = range_rx(1, 65535)
 ZERO_CLIENT_TYPES = ("xen", "freerdp", "view", "firefox")

@@ -22,7 +22,7 @@ sys.dont_write_bytecode = True
 from xml.etree import ElementTree
 from xml.sax.saxutils import escape, quoteattr
 
-from model import Dir, Key, VERSIONS, accepts_regexp, accepts_type, vindex
+from model import Dir, Key, VERSIONS, accepts_regexp, accepts_type
 from sets import SETS
 import registry
 
@@ -123,7 +123,7 @@ def dir_lines(node, version, components, comp, inherited, depth):
     """The lines of `node` for the file of `comp`, or [] when neither the
     node nor anything below it belongs there."""
     own = node.comp or inherited
-    if not node.alive(version) or resolve_component(own, components) is None and not isinstance(node, Dir):
+    if not node.alive(version):
         return []
     mine = resolve_component(own, components) == comp
     if isinstance(node, Key):

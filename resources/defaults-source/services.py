@@ -1,8 +1,7 @@
 """The client's services: desktop, devices, printing, updates, management,
 certificates, logging, security and remote support."""
 
-from model import (D, b, ch, char, date, f, fixed_uuid, gone, ip4, ip6, ipa, n, rc4, s, uid, uuid_list,
-                   range_rx)
+from model import D, b, ch, date, fixed_uuid, gone, ip4, ip6, ipa, n, rc4, s, uid, uuid_list, range_rx
 
 PORT = range_rx(1, 65535)
 HOTKEY = r"((Ctrl|Alt|Shift|Super)\+)*[A-Za-z0-9]+|"
@@ -438,7 +437,7 @@ def security():
         D("tls", "Encryption of the client's own connections.",
           ch("minVersion", "1.0|1.1|1.2|1.3", "1.0", "Oldest TLS version accepted.", at={"4.3.0": "1.2"},
              rx_at={"5.0.0": "(1.2|1.3)"}),
-          s("ciphers", "HIGH:!aNULL:!MD5", "Cipher list, in the usual OpenSSL notation.", since="4.3.0")),
+          s("ciphers", "HIGH:!aNULL:!MD5", "Allowed ciphers, as a colon-separated cipher list.", since="4.3.0")),
         D("kernel", "Kernel protections for specialists.",
           b("addressRandomisation", "1", "Randomise the memory layout of programs."),
           b("restrictDmesg", "0", "Hide the kernel log from the user.", roro="1"),

@@ -1,8 +1,7 @@
 """The client's own settings: network, display, input devices, time,
 languages, accounts, sound, power and serial ports."""
 
-from model import (D, b, ch, char, crypt, date, f, gone, ip4, ip6, ipa, n, rc4, s, uid, uuid_list,
-                   range_rx)
+from model import D, b, ch, char, crypt, date, f, gone, ip4, ip6, ipa, n, rc4, s, uuid_list, range_rx
 
 PORT = range_rx(1, 65535)
 MAC = "([0-9A-Fa-f]{2}:){5}[0-9A-Fa-f]{2}|"
@@ -297,7 +296,7 @@ def display():
                   ch("multiMonitorMode", "clone|extend|single", "extend", "Use of several screens."),
                   b("applyAtLogon", "0", "Switch to this profile when a user logs on."),
                   since="4.2.0"),
-        D("xorg", "Graphics driver settings for specialists.",
+        D("graphics", "Graphics driver settings for specialists.",
           ch("driver", "auto|vesa|fbdev|modesetting", "auto", "Graphics driver. auto chooses the one for the hardware.",
              rx_at={"5.0.0": "(auto|modesetting|fbdev)"}),
           b("acceleration", "1", "Use the graphics hardware to draw."),
