@@ -1,7 +1,11 @@
 #include "vireo.h"
+#include "vireomainwindow.h"
+
+#include <briskshell.h>
+#include <defaultsetresources.h>
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
 #include <QTextStream>
 
 namespace {
@@ -15,6 +19,12 @@ void printUsage(const QString &program)
         << "  --outfile <file>" << Qt::endl;
 }
 
+void initResources()
+{
+    Q_INIT_RESOURCE(application);
+    initDefaultSets();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -25,12 +35,19 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    initBriskShell(QCoreApplication::translate("main", "Rirezav Ivuzov"), QString());
+    initResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/brisk_config.svg")));
     QApplication::setApplicationName(QStringLiteral("Rirezav Ivuzov"));
     QApplication::setApplicationVersion(QStringLiteral("5.0.0.25013"));
 
-    QMainWindow window;
-    window.resize(900, window.minimumSizeHint().height());
-    Vireo::instance();
-    window.show();
-    return app.exec();
+    int exitCode = 0;
+    {
+        VireoMainWindow window(QString{});
+        window.resize(900, window.minimumSizeHint().height());
+        Vireo::instance();
+        window.show();
+        exitCode = app.exec();
+    }
+    return exitCode;
 }

@@ -2,6 +2,7 @@
 // every OS version alone in both configurations, and every version merged
 // with its neighbour.
 
+#include <defaultsetresources.h>
 #include <tamarin.h>
 
 #include <QHash>
@@ -187,6 +188,7 @@ private:
 
 void TestDefaultSets::initTestCase()
 {
+    initDefaultSets();
     QVERIFY(m_autoUpdate.isValid());
     qputenv("LUMO_AUTO_UPDATE_PATH", QFile::encodeName(m_autoUpdate.path()));
     g_previousHandler = qInstallMessageHandler(recordMessage);
