@@ -19,13 +19,14 @@ void printUsage(const QString &program)
         << "  --outfile <file>" << Qt::endl;
 }
 
-void initResources()
+} // namespace
+
+// Outside any namespace: Q_INIT_RESOURCE declares the set's function.
+static void initResources()
 {
     Q_INIT_RESOURCE(application);
     initDefaultSets();
 }
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
