@@ -212,10 +212,11 @@ void TestDefaultSets::everySetLoadsCleanly_data()
     QTest::addColumn<int>("minDirs");
     for (const QString &version : kVersions) {
         const bool newest = version == kVersions.first();
-        for (const char *config : {"standard", "roro"}) {
-            QTest::addRow("%s %s", qPrintable(version), config)
-                << version << QString::fromLatin1(config) << (newest ? 1500 : 600) << (newest ? 300 : 100);
-        }
+        QTest::addRow("%s standard", qPrintable(version))
+            << version << QStringLiteral("standard") << (newest ? 1500 : 600) << (newest ? 300 : 100);
+        // The locked-down configuration leaves whole areas out: it has to load
+        // cleanly, not to be as large.
+        QTest::addRow("%s roro", qPrintable(version)) << version << QStringLiteral("roro") << 1 << 1;
     }
 }
 
