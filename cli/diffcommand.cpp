@@ -48,7 +48,8 @@ QString valueIn(const Registry &registry, const QString &path, bool reveal)
         return QStringLiteral("(absent)");
     if (node->type() != RegKey)
         return QStringLiteral("(directory)");
-    return Setting::fromNode(node).shownValue(reveal) + QStringLiteral(" (default)");
+    const QString value = Setting::fromNode(node).shownValue(reveal);
+    return value.isEmpty() ? QStringLiteral("(empty default)") : value + QStringLiteral(" (default)");
 }
 
 QString shown(const Setting &setting, bool reveal)

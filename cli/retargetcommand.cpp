@@ -33,11 +33,12 @@ QStringList fate(const Setting &before, const Registry &registry)
     if (before.isDirectory || node->type() != RegKey)
         return {};
     const Setting after = Setting::fromNode(node);
-    if (after.stored != before.stored) {
+    if (after.stored != before.stored && !after.defaultValue.isNull()) {
         return {QStringLiteral("refused"), before.path,
-                QStringLiteral("value \"%1\" refused by the new checks (type %2, regular expression %3); now \"%4\"")
+                QStringLiteral("value \"%1\" refused by the new checks (type %2, regular expression %3); "
+                               "back to the default \"%4\"")
                     .arg(before.shownValue(false), after.type,
-                         after.regexp.isEmpty() ? QStringLiteral("none") : after.regexp, after.shownValue(false))};
+                         after.regexp.isEmpty() ? QStringLiteral("none") : after.regexp, after.defaultValue)};
     }
     if (!before.defaultValue.isNull() && after.defaultValue.isNull())
         return {QStringLiteral("custom"), before.path, QStringLiteral("the new platform lacks it; kept as a custom key")};
@@ -93,8 +94,15 @@ int RetargetCommand::edit(Registry &registry, const QCommandLineParser &parser, 
     TextTable table({QStringLiteral("CHANGE"), QStringLiteral("PATH"), QStringLiteral("DETAILS")});
     for (const Setting &setting : before) {
         const QStringList row = fate(setting, registry);
-        if (!row.isEmpty())
-            table.addRow(row);
+        if (row.isEmpty())
+            continue;
+        // The reader leaves a refused value empty; nobody chose that, so the
+        // key goes back to the new platform's default instead.
+        if (row.first() == QLatin1String("refused")) {
+            registry.remove(setting.path);
+            registry.commit(setting.path);
+        }
+        table.addRow(row);
     }
     report() << "retargeted to " << ProfileTarget::of(registry).text() << '\n';
     if (!table.isEmpty())
