@@ -2,9 +2,11 @@
 
 // The settings library: one include for every public class.
 #include "clientkitdefaultxmlhandler.h"
+#include "defaultconnection.h"
 #include "defaultsets.h"
 #include "defaultxmlhandler.h"
 #include "error.h"
+#include "getresult.h"
 #include "mfile.h"
 #include "node.h"
 #include "nodedir.h"

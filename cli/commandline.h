@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class Command;
+
+// Finds the sub-command named on the command line, reads the options every
+// command shares and runs it.
+class CommandLine final
+{
+public:
+    CommandLine();
+    ~CommandLine();
+
+    int run(const QStringList &arguments);
+
+private:
+    Command *find(const QString &name) const;
+    void printUsage(bool toError) const;
+
+    std::vector<std::unique_ptr<Command>> m_commands;
+};

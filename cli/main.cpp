@@ -1,0 +1,13 @@
+#include "commandline.h"
+#include "messagefilter.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("rirezav-profile"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("5.0.0.25013"));
+    MessageFilter::install();
+    return CommandLine().run(app.arguments());
+}
