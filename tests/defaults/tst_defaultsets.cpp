@@ -210,10 +210,11 @@ void TestDefaultSets::everySetLoadsCleanly_data()
     QTest::addColumn<int>("minDirs");
     for (const QString &version : kVersions) {
         const bool newest = version == kVersions.first();
-        for (const char *config : {"standard", "roro"}) {
-            QTest::addRow("%s %s", qPrintable(version), config)
-                << version << QString::fromLatin1(config) << (newest ? 1500 : 600) << (newest ? 300 : 100);
-        }
+        QTest::addRow("%s standard", qPrintable(version))
+            << version << QStringLiteral("standard") << (newest ? 1500 : 600) << (newest ? 300 : 150);
+        // The locked configuration drops whole connection types, so it is
+        // smaller, but still a full registry.
+        QTest::addRow("%s roro", qPrintable(version)) << version << QStringLiteral("roro") << 300 << 90;
     }
 }
 
