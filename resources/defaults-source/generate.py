@@ -29,10 +29,10 @@ import registry
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.dirname(HERE)
 
-# Components that took over the settings of another one. A node declared by
-# the first name is written into the first of the others that the version
-# loads.
-SUCCESSORS = {
+# Where a component's settings go in a version that does not load it under
+# that name: the older name of its package, or the package that took them
+# over. The first one the version loads declares them.
+STAND_INS = {
     "printer-mapping-mgr": ["lmtc-printer-mapping-mgr", "cda"],
     "printers": ["cda"],
     "lmdm": ["lmdmagent", "cda"],
@@ -61,7 +61,7 @@ def resolve_component(comp, components):
         return own if own in components else "ConnectionManager"
     if comp in components:
         return comp
-    for other in SUCCESSORS.get(comp, []):
+    for other in STAND_INS.get(comp, []):
         if other in components:
             return other
     return None
