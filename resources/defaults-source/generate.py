@@ -29,10 +29,10 @@ import registry
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.dirname(HERE)
 
-# Components that took over the settings of another one. A node declared by
-# the first name is written into the first of the others that the version
-# loads.
-SUCCESSORS = {
+# Where a component's settings go in a version that does not load it under
+# that name: the older name of its package, or the package that took them
+# over. The first one the version loads declares them.
+STAND_INS = {
     "printer-mapping-mgr": ["lmtc-printer-mapping-mgr", "cda"],
     "printers": ["cda"],
     "lmdm": ["lmdmagent", "cda"],
@@ -61,7 +61,7 @@ def resolve_component(comp, components):
         return own if own in components else "ConnectionManager"
     if comp in components:
         return comp
-    for other in SUCCESSORS.get(comp, []):
+    for other in STAND_INS.get(comp, []):
         if other in components:
             return other
     return None
@@ -78,12 +78,14 @@ def node_attrs(node, config=None):
     return attrs([("name", node.name), ("favorite", fav), ("config", config or node.only)])
 
 
-def description_lines(node, pad):
+def description_lines(node, pad, only):
     lines = ["%s<NodeDescription>%s</NodeDescription>" % (pad, escape(node.desc))]
     for lang, text in (("fr_FR", node.fr), ("de_DE", node.de)):
         if text:
             lines.append("%s<NodeDescription lang=\"%s\">%s</NodeDescription>" % (pad, lang, escape(text)))
-    if node.roro_desc:
+    # Inside a node of one configuration an element marked for the other one
+    # would still apply on its own and land on the wrong node.
+    if node.roro_desc and only is None:
         lines.append("%s<NodeDescription config=\"roro\">%s</NodeDescription>" % (pad, escape(node.roro_desc)))
     return lines
 
@@ -92,15 +94,19 @@ def param(pad, name, text, config=None):
     return "%s<NodeParam%s>%s</NodeParam>" % (pad, attrs([("name", name), ("config", config)]), escape(text))
 
 
-def key_lines(key, version, depth):
+def key_lines(key, version, depth, only):
     pad = "  " * depth
     inner = "  " * (depth + 1)
     default = key.default_in(version)
     regexp = key.regexp_in(version)
     roro = key.roro
+    if only == "roro" and roro is not None:
+        default = roro
+    if only is not None:
+        roro = None
     # An empty parameter sets nothing, so an empty default for one
     # configuration only is written as two declarations of the key.
-    if roro == "" and default != "" and key.only is None:
+    if roro == "" and default != "":
         variants = [("standard", default, None), ("roro", "", None)]
     else:
         variants = [(None, default, roro if roro not in (None, default) else None)]
@@ -114,29 +120,31 @@ def key_lines(key, version, depth):
         lines.append(param(inner, "type", key.vtype))
         if regexp:
             lines.append(param(inner, "regexp", regexp))
-        lines += description_lines(key, inner)
+        lines += description_lines(key, inner, only or config)
         lines.append("%s</NodeKey>" % pad)
     return lines
 
 
-def dir_lines(node, version, components, comp, inherited, depth):
+def dir_lines(node, version, components, comp, inherited, depth, only=None):
     """The lines of `node` for the file of `comp`, or [] when neither the
-    node nor anything below it belongs there."""
+    node nor anything below it belongs there. `only` is the configuration
+    an enclosing node is restricted to."""
     own = node.comp or inherited
     if not node.alive(version):
         return []
     mine = resolve_component(own, components) == comp
+    only = node.only or only
     if isinstance(node, Key):
-        return key_lines(node, version, depth) if mine else []
+        return key_lines(node, version, depth, only) if mine else []
     body = []
     for child in node.children:
-        body += dir_lines(child, version, components, comp, own, depth + 1)
+        body += dir_lines(child, version, components, comp, own, depth + 1, only)
     if not mine and not body:
         return []
     pad = "  " * depth
     lines = ["%s<NodeDir%s>" % (pad, node_attrs(node) if mine else attrs([("name", node.name), ("config", node.only)]))]
     if mine:
-        lines += description_lines(node, pad + "  ")
+        lines += description_lines(node, pad + "  ", only)
     return lines + body + ["%s</NodeDir>" % pad]
 
 
@@ -194,10 +202,17 @@ def load(tree, text, config, where):
     if [e.get("name") for e in root[0]] != ["root"]:
         raise GenerationError("%s: the outermost directory must be root" % where)
 
-    def walk(element, path, configs):
+    def walk(element, path, configs, parent_applies):
         configs = configs + [element.get("config", "")]
         if not applies(configs, config):
+            # The editor still reads what is inside, with the current node
+            # left where it was.
+            for child in element:
+                walk(child, path, configs, False)
             return
+        if not parent_applies:
+            raise GenerationError("%s: %s inside %s applies for %s although its parent does not"
+                                  % (where, element.tag, path, config))
         tag = element.tag
         if tag in ("NodeDir", "NodeKey"):
             path = path + "/" + element.get("name")
@@ -214,7 +229,7 @@ def load(tree, text, config, where):
             if element.get("favorite") is not None:
                 entry["fav"] = element.get("favorite") == "true"
             for child in element:
-                walk(child, path, configs)
+                walk(child, path, configs, True)
         elif tag == "NodeParam":
             name = element.get("name")
             text = (element.text or "").strip()
@@ -227,7 +242,7 @@ def load(tree, text, config, where):
             if not element.get("lang") and not element.get("config"):
                 tree[path]["desc"] = (element.text or "").strip()
 
-    walk(root[0][0], "", [])
+    walk(root[0][0], "", [], True)
 
 
 def load_set(set_name, config):

@@ -213,10 +213,10 @@ void TestDefaultSets::everySetLoadsCleanly_data()
     for (const QString &version : kVersions) {
         const bool newest = version == kVersions.first();
         QTest::addRow("%s standard", qPrintable(version))
-            << version << QStringLiteral("standard") << (newest ? 1500 : 600) << (newest ? 300 : 100);
-        // The locked-down configuration leaves whole areas out: it has to load
-        // cleanly, not to be as large.
-        QTest::addRow("%s roro", qPrintable(version)) << version << QStringLiteral("roro") << 1 << 1;
+            << version << QStringLiteral("standard") << (newest ? 1500 : 600) << (newest ? 300 : 150);
+        // The locked configuration drops whole connection types, so it is
+        // smaller, but still a full registry.
+        QTest::addRow("%s roro", qPrintable(version)) << version << QStringLiteral("roro") << 300 << 90;
     }
 }
 
