@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     {
         VireoMainWindow window(QString{});
         window.resize(900, window.minimumSizeHint().height());
-        Vireo::instance();
+        window.addWizardPages(Vireo::instance()->registry());
         window.show();
         exitCode = app.exec();
     }

@@ -2,11 +2,18 @@
 
 #include <briskmainwindow.h>
 
-// The editor's main window: the shell's window, holding the wizard's pages.
+namespace Tamarin {
+class Registry;
+}
+
+// The editor's main window: the shell's window with the wizard's pages.
 class VireoMainWindow : public BriskMainWindow
 {
     Q_OBJECT
 
 public:
     using BriskMainWindow::BriskMainWindow;
+
+    // The pages in the order they are walked, each working on registry.
+    void addWizardPages(Tamarin::Registry *registry);
 };

@@ -1,5 +1,13 @@
 # The wizard's pages, built into the application library (app/CMakeLists.txt).
 set(VIREO_PAGE_SOURCES
+  defaultconnectioneditor.cpp defaultconnectioneditor.h
+  defaultconnectionframe.cpp defaultconnectionframe.h
+  defaultconnectionpage.cpp defaultconnectionpage.h
+  finishpage.cpp finishpage.h
+  platformframe.cpp platformframe.h
+  platformpage.cpp platformpage.h
+  platformselector.cpp platformselector.h
+  profileeditortitle.cpp profileeditortitle.h
   registryitemdelegate.cpp registryitemdelegate.h
   registryitemmodel.cpp registryitemmodel.h
   vireopage.cpp vireopage.h

@@ -10,6 +10,8 @@
 
 VireoPage::VireoPage(QWidget *parent) : WizardPage(parent), m_accordion(new Accordion(this))
 {
+    // Pages without frames (title, finish) never show their accordion.
+    m_accordion->hide();
     connect(m_accordion, &Accordion::helpChanged, this, &VireoPage::onHelpChanged);
 }
 
@@ -33,7 +35,8 @@ void VireoPage::onHelpChanged()
 void VireoPage::addFrame(ControlFrame *frame)
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_accordion);
+    layout->addWidget(m_accordion, 10);
+    m_accordion->show();
     // Each frame class declares its own helpChanged().
     connect(frame, SIGNAL(helpChanged()), this, SLOT(onHelpChanged()));
     auto *item = new AccordionItem(frame);

@@ -1,0 +1,14 @@
+#include "vireomainwindow.h"
+
+#include "defaultconnectionpage.h"
+#include "finishpage.h"
+#include "platformpage.h"
+#include "profileeditortitle.h"
+
+void VireoMainWindow::addWizardPages(Tamarin::Registry *registry)
+{
+    addTitlePage(new ProfileEditorTitle(registry));
+    addPage(new PlatformPage(registry));
+    addPage(new DefaultConnectionPage(registry));
+    addPage(new FinishPage(registry));
+}

@@ -1,0 +1,45 @@
+#include "defaultconnectionframe.h"
+
+#include "defaultconnectioneditor.h"
+
+#include <QVBoxLayout>
+
+DefaultConnectionFrame::DefaultConnectionFrame(Tamarin::Registry *registry, QWidget *parent)
+    : ControlFrame(parent), m_registry(registry), m_editor(new DefaultConnectionEditor(registry, this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_editor);
+    connect(m_editor, &DefaultConnectionEditor::newContextInfos, this, &DefaultConnectionFrame::setContextInfos);
+    m_editor->setupDefaultConnection();
+}
+
+QString DefaultConnectionFrame::title() const
+{
+    return tr("Remote Connection Server");
+}
+
+QString DefaultConnectionFrame::helpText() const
+{
+    QString text =
+        tr("<p><b>Remote Connection Server</b><p>This enables you to configure the connection launched from the "
+           "client.</p>")
+        + tr("<p>Select the connection type and enter the server name or address of the remote connection server.</p>")
+        + tr("<p>A new connection will be automatically created when required. The former connection is automatically "
+             "deleted when only the server setting has been modified.</p></p>");
+    if (!m_contextInfos.isEmpty())
+        text += m_contextInfos;
+    return text;
+}
+
+QIcon DefaultConnectionFrame::icon() const
+{
+    return QIcon();
+}
+
+void DefaultConnectionFrame::retranslateUi() {}
+
+void DefaultConnectionFrame::setContextInfos(const QString &inContectInfos)
+{
+    m_contextInfos = inContectInfos;
+    emit helpChanged();
+}

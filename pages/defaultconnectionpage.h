@@ -1,0 +1,16 @@
+#pragma once
+
+#include "vireopage.h"
+
+// The page on which the connection the client starts by itself is chosen.
+class DefaultConnectionPage : public VireoPage
+{
+    Q_OBJECT
+
+public:
+    explicit DefaultConnectionPage(Tamarin::Registry *registry, QWidget *parent = nullptr);
+
+    QString title() const override;
+    QString description() const override;
+    void retranslateUi() override;
+};

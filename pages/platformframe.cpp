@@ -1,0 +1,41 @@
+#include "platformframe.h"
+
+#include "platformselector.h"
+
+#include <QVBoxLayout>
+
+PlatformFrame::PlatformFrame(Tamarin::Registry *registry, QWidget *parent)
+    : ControlFrame(parent), m_registry(registry), m_selector(new PlatformSelector(registry, this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_selector);
+    connect(m_selector, &PlatformSelector::newContextInfos, this, &PlatformFrame::setContextInfos);
+}
+
+QString PlatformFrame::title() const
+{
+    return tr("Platform");
+}
+
+QString PlatformFrame::helpText() const
+{
+    QString text = tr("<p><b>Platform</b><p>This enables you to select the OS version of the edited profile.</p>")
+        + tr("<p>Available registry settings depend on the chosen OS version and available client Kits.</p>");
+    if (!m_contextInfos.isEmpty())
+        text += m_contextInfos;
+    return text;
+}
+
+QIcon PlatformFrame::icon() const
+{
+    return QIcon();
+}
+
+void PlatformFrame::retranslateUi() {}
+
+void PlatformFrame::setContextInfos(const QString &inContectInfos)
+{
+    m_contextInfos = inContectInfos;
+    emit helpChanged();
+}

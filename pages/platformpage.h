@@ -1,0 +1,16 @@
+#pragma once
+
+#include "vireopage.h"
+
+// The page on which the profile's OS version and configuration are chosen.
+class PlatformPage : public VireoPage
+{
+    Q_OBJECT
+
+public:
+    explicit PlatformPage(Tamarin::Registry *registry, QWidget *parent = nullptr);
+
+    QString title() const override;
+    QString description() const override;
+    void retranslateUi() override;
+};
