@@ -141,6 +141,10 @@ void DefaultConnectionEditor::typeChanged(int inNewIndex)
     const QString type = m_typeCombo->itemData(inNewIndex).toString();
     QString server = m_serverEdit->text();
     m_connection.setDefaultConnection(type, server);
+    // Without a default connection there is no server to edit, as a refresh
+    // from the registry shows it.
+    if (type == DefaultConnection::noneType())
+        server = QString();
     m_serverCaption->setEnabled(!server.isNull());
     m_serverEdit->setEnabled(!server.isNull());
     m_serverEdit->setText(server);
