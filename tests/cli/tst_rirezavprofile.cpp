@@ -222,6 +222,9 @@ private slots:
                               << QStringList{"root/Display/depth", "\"abc\"", "result 2", "type number", "(16|24|32)"};
         QTest::newRow("no such key") << "root/Display/nope=1" << QStringList{"root/Display/nope: no such setting"};
         QTest::newRow("a directory") << "root/Display=1" << QStringList{"root/Display: a directory has no value"};
+        // A list's template is hidden: a change there would never be saved.
+        QTest::newRow("template key") << "root/ConnectionType/xen/connections/{UUID}/port=1"
+                                      << QStringList{"{UUID}/port: no such setting"};
         QTest::newRow("not an assignment") << "root/Display/depth" << QStringList{"is not PATH=VALUE"};
     }
 
@@ -528,6 +531,18 @@ private slots:
             QVERIFY2(result.err.contains(message), qPrintable(result.err));
             QCOMPARE(result.out, QString());
         }
+    }
+
+    void missingDefaultsAreReported()
+    {
+        const QString profile = makeProfile("nodefaults.xml", {"root/Display/depth=32"});
+        QProcess process;
+        process.start(QStringLiteral(PROFILE_TOOL), {"--defaults", m_work->path(), "show", profile});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(process.readAllStandardError().contains("warning: no default settings found for 5.0.0"));
+        // Without its defaults every setting is custom.
+        QVERIFY(process.readAllStandardOutput().contains("(custom)"));
     }
 
     void writesAreAtomicAndGoWhereAsked()
