@@ -365,6 +365,10 @@ private slots:
         QVERIFY(result.out.contains("deleted"));
         QCOMPARE(get(profile, "root/ConnectionManager/defaultConnection"), QString());
         QCOMPARE(run({"get", profile, "root/ConnectionType/rdesktop/connections"}).out, QString());
+        // A reference to a connection that does not exist is cleared as well.
+        QCOMPARE(run({"set", profile, "root/ConnectionManager/defaultConnection=xen:gone"}).code, 0);
+        QVERIFY(run({"connection", profile, "--type", "<none>"}).out.contains("missing connection cleared"));
+        QCOMPARE(get(profile, "root/ConnectionManager/defaultConnection"), QString());
 
         // A type that requires a server warns when none is given.
         result = run({"connection", profile, "--type", "xen"});
