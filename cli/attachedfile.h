@@ -10,9 +10,8 @@ class MFile;
 }
 
 // One file attached to a profile, as the tool shows and compares it.
-class AttachedFile final
+struct AttachedFile
 {
-public:
     static AttachedFile fromEntry(const Tamarin::MFile *entry);
 
     QString kindName() const; // "file", "dir" or "link"

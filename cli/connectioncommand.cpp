@@ -76,11 +76,19 @@ int ConnectionCommand::edit(Registry &registry, const QCommandLineParser &parser
         const QString former = connection.defaultConnectionPath();
         QString unused;
         const bool deleted = connection.setDefaultConnection(type, unused);
-        if (former.isEmpty())
-            report() << "no default connection\n";
-        else
+        const auto *reference = dynamic_cast<const NodeKey *>(registry.node(DefaultConnection::referenceKey()));
+        if (!former.isEmpty()) {
             report() << "default connection cleared; " << former
                      << (deleted ? " deleted\n" : " kept: it has other changes\n");
+        } else if (reference && !reference->value(ModeUser).isEmpty()) {
+            // A reference to a connection that does not exist is cleared too:
+            // "<none>" asks for no reference at all.
+            registry.set(DefaultConnection::referenceKey(), QStringLiteral(""), ParamValue);
+            registry.commit(DefaultConnection::referenceKey());
+            report() << "reference to a missing connection cleared\n";
+        } else {
+            report() << "no default connection\n";
+        }
         return ExitOk;
     }
 

@@ -1,6 +1,7 @@
 #include "defaultscommand.h"
 
 #include "console.h"
+#include "defaultscheck.h"
 #include "exitcode.h"
 #include "platformchoice.h"
 #include "profiletarget.h"
@@ -75,6 +76,7 @@ int DefaultsCommand::run(const QCommandLineParser &parser, const QStringList &ar
         return usageError(error);
     Registry registry;
     registry.setPlatform(platform, config);
+    DefaultsCheck::warnIfMissing(registry);
     const QString path = arguments.isEmpty() ? QStringLiteral("root") : arguments.first();
     const Node *start = registry.node(path);
     if (!start || NodePath(path).components().value(0) != QLatin1String("root")) {

@@ -5,6 +5,7 @@
 #include "exitcode.h"
 #include "profilestore.h"
 #include "profiletarget.h"
+#include "settinglookup.h"
 #include "settingssnapshot.h"
 #include "texttable.h"
 
@@ -43,8 +44,8 @@ QMap<QString, Setting> byPath(const QList<Setting> &settings)
 // nothing at all.
 QString valueIn(const Registry &registry, const QString &path, bool reveal)
 {
-    const Node *node = registry.node(path);
-    if (!node || !node->isVisible())
+    const Node *node = SettingLookup::find(registry, path);
+    if (!node)
         return QStringLiteral("(absent)");
     if (node->type() != RegKey)
         return QStringLiteral("(directory)");

@@ -4,6 +4,7 @@
 #include "exitcode.h"
 #include "profilestore.h"
 #include "setting.h"
+#include "settinglookup.h"
 
 #include <tamarin.h>
 
@@ -46,8 +47,8 @@ int GetCommand::run(const QCommandLineParser &parser, const QStringList &argumen
     if (const int loaded = ProfileStore::load(arguments.first(), registry); loaded != ExitOk)
         return loaded;
     const QString path = arguments.at(1);
-    const Node *node = registry.node(path);
-    if (!node || !node->isVisible()) {
+    const Node *node = SettingLookup::find(registry, path);
+    if (!node) {
         Console::error(QStringLiteral("%1: no such setting").arg(path));
         return ExitUsage;
     }

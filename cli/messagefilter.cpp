@@ -32,7 +32,12 @@ void filter(QtMsgType type, const QMessageLogContext &context, const QString &me
             previousHandler(type, context, message);
         return;
     }
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
+    if (type == QtFatalMsg) {
+        // The process ends right after this message: it is all the user gets.
+        Console::error(message);
+        return;
+    }
+    if (type == QtCriticalMsg) {
         collectedErrors.append(plainErrorText(message));
         if (verboseOutput)
             Console::err() << context.category << ": " << message << '\n';

@@ -2,6 +2,7 @@
 
 #include "console.h"
 #include "exitcode.h"
+#include "settinglookup.h"
 
 #include <tamarin.h>
 
@@ -32,9 +33,11 @@ int MkdirCommand::edit(Registry &registry, const QCommandLineParser &, const QSt
     NodePath path(arguments.first());
     if (path.components().value(0) != QLatin1String("root"))
         return usageError(QStringLiteral("'%1' is not below root").arg(arguments.first()));
+    if (SettingLookup::isInsideHidden(registry, path))
+        return usageError(QStringLiteral("%1 lies inside a hidden directory").arg(arguments.first()));
     const Node *existing = registry.node(path);
     // Naming a template list asks for a new entry in it.
-    if (existing && existing->isVisible() && dynamic_cast<const UuidDir *>(existing))
+    if (existing && dynamic_cast<const UuidDir *>(existing))
         path = NodePath(path.components()).append(QUuid::createUuid().toString());
     else if (existing)
         return usageError(QStringLiteral("%1 exists already").arg(arguments.first()));

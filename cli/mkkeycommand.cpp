@@ -2,6 +2,7 @@
 
 #include "console.h"
 #include "exitcode.h"
+#include "settinglookup.h"
 #include "valueeditor.h"
 
 #include <tamarin.h>
@@ -52,6 +53,8 @@ int MkkeyCommand::edit(Registry &registry, const QCommandLineParser &parser, con
     const int type = Vocabulary::valueTypeIndex(typeName);
     if (type < 0 || type == TypeError)
         return usageError(QStringLiteral("unknown value type '%1'").arg(typeName));
+    if (SettingLookup::isInsideHidden(registry, path))
+        return usageError(QStringLiteral("%1 lies inside a hidden directory").arg(path));
     if (registry.node(path))
         return usageError(QStringLiteral("%1 exists already").arg(path));
     // A template list holds entries only: the registry refuses keys there.

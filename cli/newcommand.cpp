@@ -1,5 +1,6 @@
 #include "newcommand.h"
 
+#include "defaultscheck.h"
 #include "exitcode.h"
 #include "platformchoice.h"
 #include "profilestore.h"
@@ -55,5 +56,6 @@ int NewCommand::run(const QCommandLineParser &parser, const QStringList &argumen
         return usageError(error);
     Tamarin::Registry registry;
     registry.setPlatform(platform, config);
+    DefaultsCheck::warnIfMissing(registry);
     return ProfileStore::save(registry, parser.value(outputOption));
 }

@@ -1,6 +1,7 @@
 #include "profilestore.h"
 
 #include "console.h"
+#include "defaultscheck.h"
 #include "exitcode.h"
 #include "messagefilter.h"
 
@@ -76,6 +77,7 @@ int ProfileStore::load(const QString &fileName, Registry &registry, QByteArray *
                                                     errors.isEmpty() ? QStringLiteral("not a profile") : errors.last()));
         return ExitFile;
     }
+    DefaultsCheck::warnIfMissing(registry);
     return ExitOk;
 }
 

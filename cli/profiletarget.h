@@ -9,9 +9,8 @@ class Registry;
 }
 
 // The platform and configuration a profile is meant for.
-class ProfileTarget final
+struct ProfileTarget
 {
-public:
     static ProfileTarget of(const Tamarin::Registry &registry);
 
     QString text() const; // "4.4.0 (standard) on v820/v810"

@@ -3,6 +3,7 @@
 #include "accountlist.h"
 #include "attachedfile.h"
 #include "setting.h"
+#include "settinglookup.h"
 
 #include <tamarin.h>
 
@@ -39,8 +40,8 @@ void ProfileValidator::checkTarget(QList<Finding> &findings) const
 
 void ProfileValidator::checkSetting(const ProfileSettingsReader::Entry &entry, QList<Finding> &findings) const
 {
-    const Node *node = m_registry->node(entry.path);
-    if (!node || !node->isVisible()) {
+    const Node *node = SettingLookup::find(*m_registry, entry.path);
+    if (!node) {
         findings.append({QStringLiteral("unplaced"), entry.path, QStringLiteral("the platform's tree cannot hold it")});
         return;
     }

@@ -1,5 +1,6 @@
 #include "retargetcommand.h"
 
+#include "defaultscheck.h"
 #include "exitcode.h"
 #include "platformchoice.h"
 #include "profilestore.h"
@@ -87,6 +88,7 @@ int RetargetCommand::edit(Registry &registry, const QCommandLineParser &parser, 
     const QList<Setting> before = SettingsSnapshot::changed(registry);
     QByteArray document = ProfileStore::document(registry);
     registry.setPlatform(platform, chosenConfig);
+    DefaultsCheck::warnIfMissing(registry);
     QBuffer buffer(&document);
     buffer.open(QIODevice::ReadOnly);
     registry.readProfile(&buffer, true);

@@ -10,9 +10,8 @@ class Node;
 
 // One setting as the tool shows it: a key with its value and default, or a
 // directory (a custom one a profile carries even when empty).
-class Setting final
+struct Setting
 {
-public:
     static Setting fromNode(const Tamarin::Node *node);
 
     // What stands for a secret unless the user asks to see it.

@@ -1,6 +1,7 @@
 #include "valueeditor.h"
 
 #include "setting.h"
+#include "settinglookup.h"
 
 #include <tamarin.h>
 
@@ -8,8 +9,8 @@ using namespace Tamarin;
 
 int ValueEditor::setValue(const QString &path, const QString &text, QString &error)
 {
-    const Node *node = m_registry->node(path);
-    if (!node || !node->isVisible()) {
+    const Node *node = SettingLookup::find(*m_registry, path);
+    if (!node) {
         error = QStringLiteral("%1: no such setting").arg(path);
         return NoSuchNode;
     }
