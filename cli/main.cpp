@@ -1,6 +1,8 @@
 #include "commandline.h"
 #include "messagefilter.h"
 
+#include <defaultsetresources.h>
+
 #include <QCoreApplication>
 
 int main(int argc, char *argv[])
@@ -9,5 +11,6 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("rirezav-profile"));
     QCoreApplication::setApplicationVersion(QStringLiteral("5.0.0.25013"));
     MessageFilter::install();
+    initDefaultSets();
     return CommandLine().run(app.arguments());
 }
