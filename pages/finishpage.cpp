@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
@@ -51,6 +52,7 @@ FinishPage::FinishPage(Tamarin::Registry *registry, QWidget *parent)
 {
     m_caption->setObjectName(QStringLiteral("Title"));
     m_preview->setLineWrapMode(QTextEdit::NoWrap);
+    m_preview->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto *layout = new QVBoxLayout(this);
     layout->addStretch();
     layout->addWidget(m_caption);

@@ -1,0 +1,122 @@
+#include "platformselector.h"
+#include "vireo.h"
+#include "vireomainwindow.h"
+
+#include <briskshell.h>
+#include <indexview.h>
+#include <defaultconnectioneditor.h>
+#include <defaultsetresources.h>
+#include <scripteddialogs.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The date of writing and the new connection's random name vary by run.
+QString comparable(QString profile)
+{
+    static const QRegularExpression name(QStringLiteral("<Name>[^<]*</Name>"));
+    static const QRegularExpression uuid(QStringLiteral("\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}"));
+    return profile.replace(name, QStringLiteral("<Name/>")).replace(uuid, QStringLiteral("{UUID}"));
+}
+
+} // namespace
+
+// The editor as its main function builds it, driven like a user would: open
+// a profile, move it to another OS version, choose the default connection
+// and its server, and save to the output file.
+class TestEditor : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestEditor(const QString &profile, const QString &outFile) : m_profile(profile), m_outFile(outFile) {}
+
+private slots:
+    void wholeRun()
+    {
+        qputenv("LUMO_AUTO_UPDATE_PATH", "");
+        initBriskShell(QStringLiteral("Rirezav Ivuzov"), QString());
+        Q_INIT_RESOURCE(application);
+        initDefaultSets();
+        VireoMainWindow window{QString()};
+        window.resize(900, window.minimumSizeHint().height());
+        Tamarin::Registry *registry = Vireo::instance()->registry();
+        window.addWizardPages(registry);
+        window.show();
+        QCOMPARE(registry->profilePath(), m_profile);
+        QCOMPARE(registry->currentPlatform().versions(), 0x400u);
+
+        auto *versions = window.findChild<PlatformSelector *>()->findChildren<QComboBox *>().first();
+        versions->setCurrentIndex(versions->findData(0x200u));
+        QCOMPARE(registry->currentPlatform().versions(), 0x200u);
+
+        auto *connection = window.findChild<DefaultConnectionEditor *>();
+        connection->findChild<QLineEdit *>()->setText(QStringLiteral("rds.example.org"));
+        auto *types = connection->findChild<QComboBox *>();
+        types->setCurrentIndex(types->findData(QStringLiteral("freerdp")));
+
+        // To the last page through the index, as a user would.
+        for (QPushButton *entry : window.findChild<IndexView *>()->findChildren<QPushButton *>()) {
+            if (entry->text() == QLatin1String("Finish"))
+                entry->click();
+        }
+        QPushButton *save = nullptr;
+        for (QPushButton *candidate : window.findChildren<QPushButton *>()) {
+            if (candidate->text() == QLatin1String("Save Profile"))
+                save = candidate;
+        }
+        QVERIFY(save && save->isEnabled());
+        ScopedDialogs dialogs; // a required server is given: nothing is asked
+        save->click();
+        QVERIFY(dialogs->asked.isEmpty());
+        QCOMPARE(registry->profilePath(), m_outFile);
+
+        const QString expected = QStringLiteral(TEST_DATA_DIR "/profiles/site-retargeted.xml");
+        if (qEnvironmentVariableIsSet("UPDATE_GOLDEN")) {
+            QFile golden(expected);
+            QVERIFY(golden.open(QIODevice::WriteOnly));
+            golden.write(readAll(m_outFile).toUtf8());
+        }
+        QCOMPARE(comparable(readAll(m_outFile)), comparable(readAll(expected)));
+        if (const QByteArray shots = qgetenv("EDITOR_SCREENSHOT_DIR"); !shots.isEmpty())
+            window.grab().save(QString::fromLocal8Bit(shots) + "/editor.png");
+    }
+
+private:
+    QString m_profile;
+    QString m_outFile;
+};
+
+int main(int argc, char *argv[])
+{
+    // The editor reads "--infile" and "--outfile" from the application's
+    // arguments, which the test runner must not see.
+    QTemporaryDir work;
+    const QString profile = work.filePath("site.xml");
+    QFile::copy(QStringLiteral(TEST_DATA_DIR "/profiles/site.xml"), profile);
+    QFile::setPermissions(profile, QFile::ReadOwner | QFile::WriteOwner);
+    const QString outFile = work.filePath("out.xml");
+    QList<QByteArray> appArguments{argv[0], "--infile", QFile::encodeName(profile), "--outfile", QFile::encodeName(outFile)};
+    QList<char *> pointers;
+    for (QByteArray &argument : appArguments)
+        pointers << argument.data();
+    int appArgc = int(pointers.size());
+    QApplication app(appArgc, pointers.data());
+    TestEditor test(profile, outFile);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_editor.moc"
