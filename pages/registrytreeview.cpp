@@ -159,6 +159,10 @@ void RegistryTreeView::collectExpanded(const QModelIndex &parent, QList<NodePath
     const int rows = m_model->rowCount(parent);
     for (int row = 0; row < rows; ++row) {
         const QModelIndex child = m_model->index(row, 0, parent);
+        // The tree calls a row without children expanded once it has been
+        // through expandAll(); there is nothing to open there.
+        if (m_model->rowCount(child) == 0)
+            continue;
         if (m_tree->isExpanded(child))
             paths.append(m_model->node(child)->path());
         collectExpanded(child, paths);
