@@ -4,6 +4,7 @@
 #include <scripteddialogs.h>
 #include <tamarin.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -368,6 +369,37 @@ private slots:
         // "&Next" searches the same way.
         part<QPushButton>(view, "nextButton")->click();
         QCOMPARE(selectedPaths(view).size(), 1);
+    }
+
+    // The keyboard keeps the focus in the tree; a click hands it to the value
+    // field; a search keeps it in the search field for the next Return.
+    void focusFollowsHowTheSelectionWasMade()
+    {
+        Registry registry;
+        fill(registry);
+        RegistryTreeView view(&registry);
+        view.show();
+        QApplication::setActiveWindow(&view);
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QTreeView *treeView = tree(view);
+        treeView->expandAll();
+        QVERIFY(select(view, "root/Display"));
+        treeView->setFocus();
+        QTest::keyClick(treeView, Qt::Key_Down);
+        QCOMPARE(selectedPaths(view), QStringList{"/root/Display/depth"});
+        QVERIFY(treeView->hasFocus());
+
+        const QRect row = treeView->visualRect(model(view)->indexOfPath("root/Display/resolution"));
+        QTest::mouseClick(treeView->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(selectedPaths(view), QStringList{"/root/Display/resolution"});
+        QVERIFY(valueField(view)->hasFocus());
+
+        auto *search = part<QLineEdit>(view, "searchField");
+        search->setFocus();
+        search->setText(QStringLiteral("depth"));
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(selectedPaths(view), QStringList{"/root/Display/depth"});
+        QVERIFY(search->hasFocus());
     }
 
     void viewStateSurvivesResets()
