@@ -35,7 +35,7 @@ public:
 
     void setFocusValueField(bool focus) { m_focusValueField = focus; }
     // Sets all texts; the view keeps them when the language changes later.
-    void retranslateUi();
+    virtual void retranslateUi();
 
 signals:
     void newContextInfos(QString inInfos);
