@@ -3,6 +3,7 @@
 //     build/rel/bench/bench_registryeditor
 #include "generatedregistry.h"
 #include "registryitemmodel.h"
+#include "registrysearchcompleter.h"
 #include "registrytreeview.h"
 
 #include <tamarin.h>
@@ -78,16 +79,28 @@ private slots:
         }
     }
 
-    // One insertion and one removal, each rebuilding the completion words.
-    void completerAfterInsertion()
+    // A setting committed into a shown directory: the model announces it and
+    // the completer rebuilds its words from the whole tree.
+    void insertionRebuildsCompleter()
     {
         m_tree->expandAll();
+        int added = 0;
         QBENCHMARK {
-            m_registry->create("root/Section010/Group005/added", TypeString);
-            m_registry->commit("root/Section010/Group005/added");
-            m_registry->remove("root/Section010/Group005/added");
-            m_registry->commit("root/Section010/Group005/added");
+            const QString path = QStringLiteral("root/Section010/Group005/added%1").arg(++added);
+            m_registry->create(path, TypeString);
+            m_registry->commit(path);
         }
+    }
+
+    // The rebuild of the completion words alone.
+    void completerRebuild()
+    {
+        auto *completer = m_view->findChild<RegistrySearchCompleter *>();
+        QVERIFY(completer);
+        QBENCHMARK {
+            QMetaObject::invokeMethod(completer, "resetModel");
+        }
+        QVERIFY(completer->words().size() > 200);
     }
 
     // A keystroke in the value field sets and commits the setting and paints
