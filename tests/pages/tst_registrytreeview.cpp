@@ -179,6 +179,9 @@ private slots:
         QMenu *menu = openContextMenu(view);
         QVERIFY(menu);
         QCOMPARE(menu->objectName(), QStringLiteral("directoryMenu"));
+        QCOMPARE(menu->actions().size(), 4);
+        QCOMPARE(reset->text(), QStringLiteral("Reset to default"));
+        QCOMPARE(remove->text(), QStringLiteral("Delete"));
         QVERIFY(!reset->isEnabled());
         QVERIFY(!remove->isEnabled());
         QCOMPARE(action(view, "newDirectoryAction")->text(), QStringLiteral("New directory"));
@@ -198,6 +201,7 @@ private slots:
         menu = openContextMenu(view);
         QVERIFY(menu);
         QCOMPARE(menu->objectName(), QStringLiteral("settingMenu"));
+        QCOMPARE(menu->actions(), (QList<QAction *>{reset, remove}));
         QVERIFY(reset->isEnabled());
         QVERIFY(!remove->isEnabled());
         menu->hide();
