@@ -1,0 +1,14 @@
+#include "registryeditor.h"
+
+#include "registrytreeview.h"
+
+#include <QVBoxLayout>
+
+RegistryEditor::RegistryEditor(Tamarin::Registry *registry, QWidget *parent)
+    : QWidget(parent), m_treeView(new RegistryTreeView(registry, this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_treeView);
+    connect(m_treeView, &RegistryTreeView::newContextInfos, this, &RegistryEditor::newContextInfos);
+}

@@ -1,0 +1,31 @@
+#include "registryeditorframe.h"
+
+#include "registryeditor.h"
+
+#include <QVBoxLayout>
+
+RegistryEditorFrame::RegistryEditorFrame(Tamarin::Registry *registry, QWidget *parent)
+    : ControlFrame(parent), m_editor(new RegistryEditor(registry, this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_editor);
+    connect(m_editor, &RegistryEditor::newContextInfos, this, &RegistryEditorFrame::setContextInfos);
+}
+
+QString RegistryEditorFrame::title() const
+{
+    return tr("Registry Editor");
+}
+
+QString RegistryEditorFrame::helpText() const
+{
+    return m_contextInfos.isEmpty() ? tr("<p><b>Registry Editor</b></p>") : m_contextInfos;
+}
+
+void RegistryEditorFrame::retranslateUi() {}
+
+void RegistryEditorFrame::setContextInfos(const QString &inContectInfos)
+{
+    m_contextInfos = inContectInfos;
+    emit helpChanged();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <controlframe.h>
+
+class RegistryEditor;
+
+namespace Tamarin {
+class Registry;
+}
+
+// The registry page's one frame. Its help describes what is selected in the
+// tree.
+class RegistryEditorFrame : public ControlFrame
+{
+    Q_OBJECT
+
+public:
+    explicit RegistryEditorFrame(Tamarin::Registry *registry, QWidget *parent = nullptr);
+
+    QString title() const override;
+    QString helpText() const override;
+    void retranslateUi() override;
+
+signals:
+    void helpChanged();
+
+private slots:
+    void setContextInfos(const QString &inContectInfos);
+
+private:
+    QString m_contextInfos;
+    RegistryEditor *m_editor = nullptr; // owned through the widget tree
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "vireopage.h"
+
+namespace Tamarin {
+class Registry;
+}
+
+// The wizard's "Registry" page: the registry editor in one accordion item.
+class RegistryEditorPage : public VireoPage
+{
+    Q_OBJECT
+
+public:
+    explicit RegistryEditorPage(Tamarin::Registry *registry, QWidget *parent = nullptr);
+
+    QString title() const override;
+    QString description() const override;
+    QString helpText() const override;
+    void retranslateUi() override;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QCompleter>
+#include <QHash>
+#include <QStringList>
+
+class QAbstractItemModel;
+class QStringListModel;
+
+// Completes the search field from the names the registry tree shows. Names
+// that differ only in case are offered once, in lower case.
+class RegistrySearchCompleter : public QCompleter
+{
+    Q_OBJECT
+
+public:
+    explicit RegistrySearchCompleter(QAbstractItemModel *sourceModel, QObject *parent = nullptr);
+
+    QStringList words() const { return m_words; }
+    // Offers only the words that contain text, with the completer's case
+    // sensitivity.
+    void showWordsContaining(const QString &text);
+
+private slots:
+    void resetModel();
+    void resetModel(const QModelIndex &, int, int);
+
+private:
+    void collectNames(const QModelIndex &parent, QHash<QString, QString> &wordsByFolded) const;
+
+    QAbstractItemModel *m_sourceModel = nullptr; // not owned
+    QStringList m_words;
+    QStringListModel *m_wordsModel = nullptr;    // owned through the object tree
+};

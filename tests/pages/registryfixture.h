@@ -1,0 +1,107 @@
+#pragma once
+
+// A small registry and helpers shared by the registry page's tests.
+
+#include "registryitemmodel.h"
+
+#include <tamarin.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeView>
+#include <QWidget>
+
+namespace RegistryFixture {
+
+// root/Display (favourite, described) {depth: number (16|24|32), resolution},
+// root/Security (favourite) {adminHash: crypt, vncPassword: rc4 "secret"},
+// root/connections (favourite list of entries with a "host" key),
+// root/Network (not favourite) {mode, Wifi/ssid}.
+inline void fill(Tamarin::Registry &registry)
+{
+    using namespace Tamarin;
+    const QString secret = ValueCipher::encodeStoredForm(QStringLiteral("secret"));
+    const QString defaults = QStringLiteral(R"(<TamarinReg><Namespace name="t"><NodeDir name="root">
+      <NodeDir name="Display" favorite="true"><NodeDescription>Screen &lt;b&gt;&amp; more</NodeDescription>
+        <NodeKey name="depth"><NodeParam name="value">24</NodeParam><NodeParam name="type">number</NodeParam>
+          <NodeParam name="regexp">(16|24|32)</NodeParam></NodeKey>
+        <NodeKey name="resolution"><NodeParam name="value">auto</NodeParam></NodeKey></NodeDir>
+      <NodeDir name="Security" favorite="true">
+        <NodeKey name="adminHash"><NodeParam name="type">crypt</NodeParam></NodeKey>
+        <NodeKey name="vncPassword"><NodeParam name="type">rc4</NodeParam><NodeParam name="value">%1</NodeParam></NodeKey></NodeDir>
+      <NodeDir name="connections" favorite="true"><NodeDir name="{UUID}">
+        <NodeKey name="host"><NodeParam name="value">server</NodeParam></NodeKey></NodeDir></NodeDir>
+      <NodeDir name="Network"><NodeKey name="mode"><NodeParam name="value">dhcp</NodeParam></NodeKey>
+        <NodeDir name="Wifi"><NodeKey name="ssid"><NodeParam name="value">corp</NodeParam></NodeKey></NodeDir></NodeDir>
+    </NodeDir></Namespace></TamarinReg>)")
+                                 .arg(secret);
+    DefaultXmlHandler handler(&registry);
+    XmlReader::read(defaults.toUtf8(), handler);
+}
+
+inline Tamarin::NodeKey *key(const Tamarin::Registry &registry, const QString &path)
+{
+    return dynamic_cast<Tamarin::NodeKey *>(registry.node(Tamarin::NodePath(path)));
+}
+
+template <typename T>
+T *part(const QWidget &view, const char *name)
+{
+    return view.findChild<T *>(QLatin1String(name));
+}
+
+inline QTreeView *tree(const QWidget &view)
+{
+    return part<QTreeView>(view, "registryTree");
+}
+
+inline RegistryItemModel *model(const QWidget &view)
+{
+    return static_cast<RegistryItemModel *>(tree(view)->model());
+}
+
+inline QLineEdit *valueField(const QWidget &view)
+{
+    return part<QLineEdit>(view, "valueField");
+}
+
+// Makes the node at path current and the only selected row, as a click does.
+inline bool select(const QWidget &view, const QString &path)
+{
+    const QModelIndex index = model(view)->indexOfPath(path);
+    tree(view)->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    return index.isValid();
+}
+
+inline QStringList selectedPaths(const QWidget &view)
+{
+    QStringList paths;
+    const QModelIndexList selected = tree(view)->selectionModel()->selectedIndexes();
+    for (const QModelIndex &index : selected)
+        paths << model(view)->node(index)->path();
+    return paths;
+}
+
+// Opens the context menu of the current node; the menu shown, or null.
+inline QMenu *openContextMenu(QWidget &view)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), view.mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(&view, &event);
+    for (QMenu *menu : view.findChildren<QMenu *>()) {
+        if (menu->isVisible())
+            return menu;
+    }
+    return nullptr;
+}
+
+inline QAction *action(const QWidget &view, const char *name)
+{
+    return part<QAction>(view, name);
+}
+
+} // namespace RegistryFixture

@@ -1,0 +1,97 @@
+#include "registryeditorframe.h"
+#include "registryeditorpage.h"
+#include "registryfixture.h"
+#include "vireo.h"
+
+#include <accordion.h>
+#include <accordionitem.h>
+#include <tamarin.h>
+
+#include <QLoggingCategory>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Tamarin;
+using namespace RegistryFixture;
+
+class TestRegistryEditorPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        DefaultSets::setLocation(QStringLiteral(TEST_DATA_DIR "/defaultsets/"));
+        QLoggingCategory::setFilterRules(QStringLiteral("tamarin.defaults.warning=false\ntamarin.kits.warning=false"));
+    }
+
+    void titles()
+    {
+        Registry registry;
+        RegistryEditorPage page(&registry);
+        QCOMPARE(page.title(), QStringLiteral("Registry"));
+        QCOMPARE(page.description(), QString());
+        QCOMPARE(page.accordion()->items().size(), 1);
+        QCOMPARE(page.accordion()->currentItem()->content()->title(), QStringLiteral("Registry Editor"));
+        QVERIFY(page.accordion()->currentItem()->content()->icon().isNull());
+    }
+
+    void helpDescribesTheSelection_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("help");
+        QTest::newRow("nothing") << "" << "<p><b>Registry Editor</b></p><br>";
+        QTest::newRow("directory, description escaped")
+            << "root/Display" << "<p>directory: <b>Display</b></p><p>Screen &lt;b&gt;&amp; more</p><br>";
+        QTest::newRow("key with its default")
+            << "root/Display/depth"
+            << "<p>setting: <b>depth</b></p><table><tr><td>type:</td><td>number</td></tr><tr><td>default:</td><td>24</td>"
+               "</tr><tr><td>regexp:</td><td>(16|24|32)</td></tr></table><br><br>";
+    }
+
+    void helpDescribesTheSelection()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, help);
+        Registry registry;
+        fill(registry);
+        RegistryEditorPage page(&registry);
+        page.activate();
+        QSignalSpy helpChanged(&page, &RegistryEditorPage::helpChanged);
+        QVERIFY(select(page, "root/Security"));
+        if (path.isEmpty())
+            tree(page)->selectionModel()->clearSelection();
+        else
+            QVERIFY(select(page, path));
+        QCOMPARE(page.helpText(), help);
+        QVERIFY(!helpChanged.isEmpty());
+        QCOMPARE(helpChanged.last().at(0).toString(), help);
+    }
+
+    void generalHelpAndFilterMessages()
+    {
+        Registry registry;
+        fill(registry);
+        RegistryEditorPage page(&registry);
+        page.activate();
+        QVERIFY(select(page, "root"));
+        QVERIFY(page.helpText().startsWith("<p><b>Registry Editor</b></p><p>Here is a selection"));
+        QVERIFY(page.helpText().contains("<p>The right-click menu gives you access to a few actions.  Note:"));
+
+        auto *showAll = part<QCheckBox>(page, "showAllSettings");
+        QCOMPARE(showAll->text(), QStringLiteral("Show all settings"));
+        showAll->setChecked(true);
+        QCOMPARE(page.helpText(), QStringLiteral("All registry settings are now visible.<br>"));
+        showAll->setChecked(false);
+        QCOMPARE(page.helpText(), QStringLiteral("Filtered out settings to keep most useful settings.<br>"));
+
+        // Another page shown: the sidebar is left alone.
+        Vireo::instance()->setSelectedPage(nullptr);
+        QSignalSpy helpChanged(&page, &RegistryEditorPage::helpChanged);
+        QVERIFY(select(page, "root/Display"));
+        QCOMPARE(helpChanged.count(), 0);
+    }
+};
+
+QTEST_MAIN(TestRegistryEditorPage)
+#include "tst_registryeditorpage.moc"
