@@ -10,6 +10,7 @@
 #include "nodefactory.h"
 #include "nodekey.h"
 #include "profilexmlhandler.h"
+#include "uuiddefaultsdir.h"
 #include "xarlight.h"
 #include "xmlreader.h"
 
@@ -494,7 +495,8 @@ int Registry::set(const NodePath &path, const QString &value, int param)
 int Registry::create(const NodePath &path, int valueType)
 {
     const QStringList parts = path.components();
-    if (parts.isEmpty() || node(path))
+    // A "{UUID}" would turn its directory into a list behind the caller's back.
+    if (parts.isEmpty() || node(path) || parts.contains(UuidDefaultsDir::templateName()))
         return NoSuchNode;
     NodeFactory *factory = NodeFactory::instance();
     Node *current = m_top;

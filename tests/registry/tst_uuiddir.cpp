@@ -80,6 +80,17 @@ private slots:
 
     // A list holds entries, never keys: the creation is refused and nothing
     // is left behind.
+    // Creating a template by hand would turn its directory into a list.
+    void templateNameIsRefused()
+    {
+        Registry registry;
+        fillConnections(registry);
+        QCOMPARE(registry.create("root/ConnectionType/xen/{UUID}/", TypeString), int(NoSuchNode));
+        QCOMPARE(registry.create("root/Other/{UUID}/k", TypeString), int(NoSuchNode));
+        QVERIFY(!dynamic_cast<UuidDir *>(registry.node("root/ConnectionType/xen")));
+        QVERIFY(!registry.node("root/Other"));
+    }
+
     void keyInListIsRefused()
     {
         Registry registry;
