@@ -36,6 +36,8 @@ RegistryTreeView::RegistryTreeView(Registry *registry, QWidget *parent)
     m_platformLabel = new QLabel(this);
     m_platformLabel->setObjectName(QStringLiteral("platformLabel"));
     m_platformLabel->setTextFormat(Qt::PlainText);
+    // A long list of models wraps rather than being cut off.
+    m_platformLabel->setWordWrap(true);
     m_searchCaption = new QLabel(this);
     m_searchField = new RegistrySearchLineEdit(this);
     m_searchField->setObjectName(QStringLiteral("searchField"));
@@ -76,8 +78,7 @@ RegistryTreeView::RegistryTreeView(Registry *registry, QWidget *parent)
 
     auto *targetRow = new QHBoxLayout;
     targetRow->addWidget(m_platformCaption);
-    targetRow->addWidget(m_platformLabel);
-    targetRow->addStretch(100);
+    targetRow->addWidget(m_platformLabel, 100);
     targetRow->addWidget(m_showAllBox, 0, Qt::AlignRight);
     targetRow->addStretch(10);
     auto *searchRow = new QHBoxLayout;

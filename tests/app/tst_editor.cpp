@@ -91,8 +91,17 @@ private slots:
             golden.write(readAll(m_outFile).toUtf8());
         }
         QCOMPARE(comparable(readAll(m_outFile)), comparable(readAll(expected)));
-        if (const QByteArray shots = qgetenv("EDITOR_SCREENSHOT_DIR"); !shots.isEmpty())
-            window.grab().save(QString::fromLocal8Bit(shots) + "/editor.png");
+        // EDITOR_SCREENSHOT_DIR=... keeps a picture of every page, for a look.
+        if (const QByteArray shots = qgetenv("EDITOR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+            window.resize(900, 640);
+            int page = 0;
+            for (QPushButton *entry : window.findChild<IndexView *>()->findChildren<QPushButton *>()) {
+                if (entry->text().isEmpty())
+                    continue;
+                entry->click();
+                window.grab().save(QStringLiteral("%1/page-%2.png").arg(QString::fromLocal8Bit(shots)).arg(++page));
+            }
+        }
     }
 
 private:
