@@ -99,6 +99,7 @@ private slots:
                 if (entry->text().isEmpty())
                     continue;
                 entry->click();
+                QCoreApplication::processEvents(); // lets the layouts follow the new texts
                 window.grab().save(QStringLiteral("%1/page-%2.png").arg(QString::fromLocal8Bit(shots)).arg(++page));
             }
         }
