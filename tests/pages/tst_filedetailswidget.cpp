@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using Tamarin::MFile;
 
 // Outside any namespace: Q_INIT_RESOURCE declares the set's function.
@@ -68,6 +70,20 @@ class TestFileDetailsWidget : public QObject
 private slots:
     void initTestCase() { initResources(); }
 
+    // Every question goes to a fresh script, so that an unexpected one fails
+    // the test instead of waiting for a window.
+    void init()
+    {
+        m_dialogs = std::make_unique<ScriptedDialogs>();
+        Dialogs::install(m_dialogs.get());
+    }
+
+    void cleanup()
+    {
+        Dialogs::install(nullptr);
+        QCOMPARE(m_dialogs->pendingAnswers(), 0);
+    }
+
     void newEntryDefaults()
     {
         MFile file;
@@ -115,16 +131,15 @@ private slots:
         widget.setFile(&file);
         Form(widget).permissions->setText(text);
         QSignalSpy saved(&widget, &FileDetailsWidget::saved);
-        ScopedDialogs dialogs;
         if (!accepted)
-            dialogs->answerButton(QMessageBox::Ok);
+            m_dialogs->answerButton(QMessageBox::Ok);
         widget.saveEditedFile();
         QCOMPARE(saved.count(), accepted ? 1 : 0);
         QCOMPARE(file.permissions(), stored);
         if (!accepted) {
-            QCOMPARE(dialogs->asked.size(), 1);
-            QCOMPARE(dialogs->asked[0].icon, QMessageBox::Warning);
-            QCOMPARE(dialogs->asked[0].text, QStringLiteral("Please, provide some valid permissions."));
+            QCOMPARE(m_dialogs->asked.size(), 1);
+            QCOMPARE(m_dialogs->asked[0].icon, QMessageBox::Warning);
+            QCOMPARE(m_dialogs->asked[0].text, QStringLiteral("Please, provide some valid permissions."));
         }
     }
 
@@ -173,11 +188,10 @@ private slots:
         Form form(widget);
         form.path->setText(path);
         QCOMPARE(form.path->styleSheet().isEmpty(), !marked);
-        ScopedDialogs dialogs;
-        dialogs->answerButton(QMessageBox::Ok);
+        m_dialogs->answerButton(QMessageBox::Ok);
         widget.saveEditedFile();
-        QCOMPARE(dialogs->asked.size(), 1);
-        QCOMPARE(dialogs->asked[0].text, QStringLiteral("Please, provide an absolute path."));
+        QCOMPARE(m_dialogs->asked.size(), 1);
+        QCOMPARE(m_dialogs->asked[0].text, QStringLiteral("Please, provide an absolute path."));
         QCOMPARE(file.path(), QStringLiteral("/etc/app.conf"));
         form.path->setText("/etc/other.conf");
         QVERIFY(form.path->styleSheet().isEmpty());
@@ -232,12 +246,11 @@ private slots:
         Form form(widget);
         form.chooseType(MFile::Link);
         QVERIFY(!form.importButton->isEnabled() && !form.exportButton->isEnabled());
-        ScopedDialogs dialogs;
-        dialogs->answerButton(QMessageBox::Ok);
+        m_dialogs->answerButton(QMessageBox::Ok);
         QSignalSpy saved(&widget, &FileDetailsWidget::saved);
         widget.saveEditedFile();
         QCOMPARE(saved.count(), 0);
-        QCOMPARE(dialogs->asked.size(), 1);
+        QCOMPARE(m_dialogs->asked.size(), 1);
         QCOMPARE(file.type(), quint32(MFile::File));
     }
 
@@ -264,11 +277,10 @@ private slots:
         widget.setFile(&file);
         Form form(widget);
         form.path->setText(before);
-        ScopedDialogs dialogs;
-        dialogs->answerFile(source);
+        m_dialogs->answerFile(source);
         widget.importContentDialog();
-        QCOMPARE(dialogs->asked[0].title, QStringLiteral("Import content"));
-        QCOMPARE(dialogs->asked[0].filter, QStringLiteral("All Files (*)"));
+        QCOMPARE(m_dialogs->asked[0].title, QStringLiteral("Import content"));
+        QCOMPARE(m_dialogs->asked[0].filter, QStringLiteral("All Files (*)"));
         QCOMPARE(form.path->text(), after);
         QCOMPARE(form.contentSize->text(), QStringLiteral("Content size: 5 Bytes"));
         QVERIFY(form.exportButton->isEnabled());
@@ -276,7 +288,7 @@ private slots:
         QCOMPARE(file.content(), QByteArray());
         QCOMPARE(file.path(), QStringLiteral("/etc/old.conf"));
         if (!after.startsWith('/'))
-            dialogs->answerButton(QMessageBox::Ok);
+            m_dialogs->answerButton(QMessageBox::Ok);
         widget.saveEditedFile();
         QCOMPARE(file.content(), after.startsWith('/') ? QByteArray("12345") : QByteArray());
     }
@@ -290,18 +302,17 @@ private slots:
         FileDetailsWidget widget;
         widget.setFile(&file);
         Form form(widget);
-        ScopedDialogs dialogs;
         const QString missing = dir.filePath("missing.conf");
-        dialogs->answerFile(missing).answerButton(QMessageBox::Ok);
+        m_dialogs->answerFile(missing).answerButton(QMessageBox::Ok);
         widget.importContentDialog();
-        QCOMPARE(dialogs->asked.size(), 2);
-        QCOMPARE(dialogs->asked[1].text, QStringLiteral("Impossible to open the file:<br><br>%1").arg(missing));
+        QCOMPARE(m_dialogs->asked.size(), 2);
+        QCOMPARE(m_dialogs->asked[1].text, QStringLiteral("Impossible to open the file:<br><br>%1").arg(missing));
         QCOMPARE(form.path->text(), QStringLiteral("/etc/app.conf"));
         QCOMPARE(form.contentSize->text(), QStringLiteral("Content size: 3 Bytes"));
 
-        dialogs->answerFile(QString()); // cancelled
+        m_dialogs->answerFile(QString()); // cancelled
         widget.importContentDialog();
-        QCOMPARE(dialogs->asked.size(), 3);
+        QCOMPARE(m_dialogs->asked.size(), 3);
         QCOMPARE(form.path->text(), QStringLiteral("/etc/app.conf"));
     }
 
@@ -329,12 +340,11 @@ private slots:
         FileDetailsWidget widget;
         widget.setFile(&file);
         const QString target = dir.filePath("out");
-        ScopedDialogs dialogs;
-        dialogs->answerFile(target);
+        m_dialogs->answerFile(target);
         widget.exportContentDialog();
-        QCOMPARE(dialogs->asked.size(), 1);
-        QCOMPARE(dialogs->asked[0].title, QStringLiteral("Export content as"));
-        QCOMPARE(dialogs->asked[0].dir, proposed);
+        QCOMPARE(m_dialogs->asked.size(), 1);
+        QCOMPARE(m_dialogs->asked[0].title, QStringLiteral("Export content as"));
+        QCOMPARE(m_dialogs->asked[0].dir, proposed);
         QFile written(target);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), QByteArray("payload"));
@@ -349,12 +359,14 @@ private slots:
         FileDetailsWidget widget;
         widget.setFile(&file);
         const QString target = dir.filePath("no-such-directory/out");
-        ScopedDialogs dialogs;
-        dialogs->answerFile(target).answerButton(QMessageBox::Ok);
+        m_dialogs->answerFile(target).answerButton(QMessageBox::Ok);
         widget.exportContentDialog();
-        QCOMPARE(dialogs->asked.size(), 2);
-        QCOMPARE(dialogs->asked[1].text, QStringLiteral("Impossible to export in this file:<br><br>%1").arg(target));
+        QCOMPARE(m_dialogs->asked.size(), 2);
+        QCOMPARE(m_dialogs->asked[1].text, QStringLiteral("Impossible to export in this file:<br><br>%1").arg(target));
     }
+
+private:
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
 };
 
 QTEST_MAIN(TestFileDetailsWidget)
