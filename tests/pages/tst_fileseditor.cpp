@@ -3,6 +3,7 @@
 #include "filesframe.h"
 #include "filelistwidget.h"
 #include "filespage.h"
+#include "vireo.h"
 
 #include <scripteddialogs.h>
 #include <tamarin.h>
@@ -76,7 +77,7 @@ private slots:
     void initTestCase()
     {
         initResources();
-        QLoggingCategory::setFilterRules(QStringLiteral("tamarin.kits.warning=false"));
+        QLoggingCategory::setFilterRules(QStringLiteral("tamarin.kits.warning=false\ntamarin.defaults.warning=false"));
     }
 
     // Every question goes to a fresh script, so that an unexpected one fails
@@ -273,18 +274,28 @@ private slots:
 
     void pageAndFrameHelp()
     {
-        Tamarin::Registry registry;
-        FilesFrame frame(&registry);
-        QCOMPARE(frame.title(), QStringLiteral("Additional Configuration Files"));
-        QVERIFY(frame.icon().isNull());
-        const QString help = frame.helpText();
+        Tamarin::DefaultSets::setLocation(QStringLiteral(TEST_DATA_DIR "/defaultsets/"));
+        FilesPage page(Vireo::instance()->registry());
+        QCOMPARE(page.title(), QStringLiteral("Files"));
+        QVERIFY(page.description().isEmpty());
+        const FilesFrame *frame = page.frame();
+        QCOMPARE(frame->title(), QStringLiteral("Additional Configuration Files"));
+        QVERIFY(frame->icon().isNull());
+        const QString help = frame->helpText();
         QVERIFY(help.startsWith("<p><b>Additional Configuration Files</b></p><p>From this dialog"));
         QCOMPARE(help.count("<p>"), 5);
         QVERIFY(help.endsWith("if a new profile is installed.</p>"));
-        QSignalSpy changed(&frame, &FilesFrame::helpChanged);
-        emit frame.editor()->newContextInfos("<p>More.</p>");
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(frame.helpText(), help + "<p>More.</p>");
+        QCOMPARE(page.helpText(), help);
+
+        // The sidebar hears of the page's help only while the page is shown.
+        QSignalSpy sidebar(&page, &FilesPage::helpChanged);
+        emit frame->editor()->newContextInfos("<p>More.</p>");
+        QCOMPARE(sidebar.count(), 0);
+        QCOMPARE(frame->helpText(), help + "<p>More.</p>");
+        page.activate();
+        emit frame->editor()->newContextInfos("<p>Other.</p>");
+        QCOMPARE(sidebar.count(), 1);
+        QCOMPARE(sidebar.at(0).at(0).toString(), help + "<p>Other.</p>");
     }
 
     void textsFollowTheLanguage()
