@@ -30,6 +30,8 @@ FilesEditor::FilesEditor(Tamarin::Registry *registry, QWidget *parent)
     connect(registry, &Tamarin::Registry::registryAboutToBeReset, this, &FilesEditor::keepEditedFile);
 }
 
+FilesEditor::~FilesEditor() = default;
+
 void FilesEditor::openFileList()
 {
     m_views->setCurrentWidget(m_listView);
@@ -37,35 +39,41 @@ void FilesEditor::openFileList()
 
 void FilesEditor::openFileDetails(QString inFileId)
 {
+    m_unsavedFile.reset();
     m_detailsView->setFile(m_registry->files()->findFile(inFileId));
     m_views->setCurrentWidget(m_detailsView);
 }
 
 void FilesEditor::openFileDetails()
 {
-    m_detailsView->setFile(new Tamarin::MFile);
+    m_unsavedFile = std::make_unique<Tamarin::MFile>();
+    m_detailsView->setFile(m_unsavedFile.get());
     m_views->setCurrentWidget(m_detailsView);
 }
 
 void FilesEditor::saveFile(Tamarin::MFile *inFile)
 {
-    Tamarin::ProfileFiles *files = m_registry->files();
-    // An entry given the path of another one must replace it like a new entry
-    // would; while it is still listed, the lookup by path could find the
-    // entry itself and keep both.
-    if (files->contains(inFile))
-        files->removeFile(inFile);
-    files->addFile(inFile);
     m_detailsView->setFile(nullptr);
+    Tamarin::ProfileFiles *files = m_registry->files();
+    if (inFile == m_unsavedFile.get()) {
+        files->addFile(m_unsavedFile.release()); // the list takes it over
+    } else {
+        // An entry given the path of another one must replace it like a new
+        // entry would; while it is still listed, the lookup by path could
+        // find the entry itself and keep both.
+        if (files->contains(inFile))
+            files->removeFile(inFile);
+        files->addFile(inFile);
+    }
     m_listView->refreshFilesTable();
     openFileList();
 }
 
 void FilesEditor::cancelFile(Tamarin::MFile *inFile)
 {
-    if (inFile && !m_registry->files()->contains(inFile))
-        delete inFile;
     m_detailsView->setFile(nullptr);
+    if (inFile == m_unsavedFile.get())
+        m_unsavedFile.reset();
     openFileList();
 }
 
@@ -74,7 +82,9 @@ void FilesEditor::cancelFile(Tamarin::MFile *inFile)
 // cancelling deletes it.
 void FilesEditor::keepEditedFile()
 {
-    Tamarin::MFile *edited = m_detailsView->file();
-    if (edited && m_registry->files()->contains(edited))
-        m_detailsView->replaceFile(new Tamarin::MFile(*edited));
+    const Tamarin::MFile *edited = m_detailsView->file();
+    if (!edited || edited == m_unsavedFile.get())
+        return;
+    m_unsavedFile = std::make_unique<Tamarin::MFile>(*edited);
+    m_detailsView->replaceFile(m_unsavedFile.get());
 }

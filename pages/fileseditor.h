@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class FileDetailsWidget;
 class FileListWidget;
 class QStackedWidget;
@@ -19,6 +21,7 @@ class FilesEditor final : public QWidget
 
 public:
     explicit FilesEditor(Tamarin::Registry *registry, QWidget *parent = nullptr);
+    ~FilesEditor() override;
 
     FileListWidget *listView() const { return m_listView; }
     FileDetailsWidget *detailsView() const { return m_detailsView; }
@@ -41,4 +44,7 @@ private:
     FileListWidget *m_listView = nullptr;
     FileDetailsWidget *m_detailsView = nullptr;
     QStackedWidget *m_views = nullptr;
+    // The edited entry while no list holds it: a new one, or the copy of one
+    // that a reset deleted.
+    std::unique_ptr<Tamarin::MFile> m_unsavedFile;
 };

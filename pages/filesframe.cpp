@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 FilesFrame::FilesFrame(Tamarin::Registry *registry, QWidget *parent)
-    : ControlFrame(parent), m_registry(registry), m_editor(new FilesEditor(registry, this))
+    : ControlFrame(parent), m_editor(new FilesEditor(registry, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_editor);

@@ -29,7 +29,6 @@ public slots:
     void setContextInfos(const QString &inContextInfos);
 
 private:
-    Tamarin::Registry *m_registry = nullptr; // not owned
     QString m_contextInfos;
     FilesEditor *m_editor = nullptr;
 };
