@@ -8,6 +8,7 @@ FilesFrame::FilesFrame(Tamarin::Registry *registry, QWidget *parent)
     : ControlFrame(parent), m_editor(new FilesEditor(registry, this))
 {
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_editor);
     connect(m_editor, &FilesEditor::newContextInfos, this, &FilesFrame::setContextInfos);
 }
@@ -40,8 +41,8 @@ QString FilesFrame::helpText() const
 // shown, so there is nothing to set again.
 void FilesFrame::retranslateUi() {}
 
-void FilesFrame::setContextInfos(const QString &inContextInfos)
+void FilesFrame::setContextInfos(const QString &inContectInfos)
 {
-    m_contextInfos = inContextInfos;
+    m_contextInfos = inContectInfos;
     emit helpChanged();
 }

@@ -26,7 +26,7 @@ signals:
     void helpChanged();
 
 public slots:
-    void setContextInfos(const QString &inContextInfos);
+    void setContextInfos(const QString &inContectInfos);
 
 private:
     QString m_contextInfos;
