@@ -1,9 +1,15 @@
 # The wizard's pages, built into the application library (app/CMakeLists.txt).
 set(VIREO_PAGE_SOURCES
   autoselecteventfilter.cpp autoselecteventfilter.h
+  buttondelegate.cpp buttondelegate.h
   defaultconnectioneditor.cpp defaultconnectioneditor.h
   defaultconnectionframe.cpp defaultconnectionframe.h
   defaultconnectionpage.cpp defaultconnectionpage.h
+  filedetailswidget.cpp filedetailswidget.h
+  filelistwidget.cpp filelistwidget.h
+  fileseditor.cpp fileseditor.h
+  filesframe.cpp filesframe.h
+  filespage.cpp filespage.h
   finishpage.cpp finishpage.h
   platformframe.cpp platformframe.h
   platformpage.cpp platformpage.h

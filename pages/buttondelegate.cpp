@@ -1,0 +1,46 @@
+#include "buttondelegate.h"
+
+#include <QAction>
+#include <QToolButton>
+
+ButtonDelegate::ButtonDelegate(int kind, QObject *parent) : QStyledItemDelegate(parent), m_kind(kind) {}
+
+QWidget *ButtonDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
+{
+    auto *button = new QToolButton(parent);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setAutoRaise(true);
+    auto *action = new QAction(button);
+    action->setData(index.data(Qt::EditRole));
+    switch (m_kind) {
+    case Edit:
+        action->setIcon(QIcon(QStringLiteral(":/editIcon")));
+        action->setToolTip(tr("File's details"));
+        connect(button, &QToolButton::triggered, this, qOverload<QAction *>(&ButtonDelegate::editFile));
+        break;
+    case Remove:
+        action->setIcon(QIcon(QStringLiteral(":/deleteIcon")));
+        action->setToolTip(tr("Remove the file"));
+        connect(button, &QToolButton::triggered, this, qOverload<QAction *>(&ButtonDelegate::removeFile));
+        break;
+    default:
+        break;
+    }
+    button->setDefaultAction(action);
+    return button;
+}
+
+QSize ButtonDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    return {0, 0};
+}
+
+void ButtonDelegate::editFile(QAction *inAction)
+{
+    emit editFile(inAction->data().toString());
+}
+
+void ButtonDelegate::removeFile(QAction *inAction)
+{
+    emit removeFile(inAction->data().toString());
+}

@@ -1,0 +1,332 @@
+#include "filedetailswidget.h"
+#include "fileseditor.h"
+#include "filesframe.h"
+#include "filelistwidget.h"
+#include "filespage.h"
+#include "vireo.h"
+
+#include <scripteddialogs.h>
+#include <tamarin.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+#include <QToolButton>
+#include <QTranslator>
+
+using Tamarin::MFile;
+
+// Outside any namespace: Q_INIT_RESOURCE declares the set's function.
+static void initResources()
+{
+    Q_INIT_RESOURCE(application);
+}
+
+namespace {
+
+MFile *newFile(const QString &path, const QByteArray &content = {}, quint32 type = MFile::File)
+{
+    auto *file = new MFile;
+    file->setPath(path);
+    file->setContent(content);
+    file->setType(type);
+    return file;
+}
+
+QStringList shownPaths(const QTableWidget *table)
+{
+    QStringList paths;
+    for (int row = 0; row < table->rowCount(); ++row)
+        paths << table->item(row, FileListWidget::PathColumn)->text();
+    return paths;
+}
+
+QToolButton *button(const QTableWidget *table, int row, int column)
+{
+    return qobject_cast<QToolButton *>(table->indexWidget(table->model()->index(row, column)));
+}
+
+// Marks every text it is asked for, so that a test sees which texts were set
+// again after a change of language.
+class MarkingTranslator final : public QTranslator
+{
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return QStringLiteral("~") + QString::fromUtf8(sourceText);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+class TestFilesEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        initResources();
+        QLoggingCategory::setFilterRules(QStringLiteral("tamarin.kits.warning=false\ntamarin.defaults.warning=false"));
+    }
+
+    // Every question goes to a fresh script, so that an unexpected one fails
+    // the test instead of waiting for a window.
+    void init()
+    {
+        m_dialogs = std::make_unique<ScriptedDialogs>();
+        Dialogs::install(m_dialogs.get());
+    }
+
+    void cleanup()
+    {
+        Dialogs::install(nullptr);
+        QCOMPARE(m_dialogs->pendingAnswers(), 0);
+    }
+
+    void tableShowsTheAttachedEntries()
+    {
+        Tamarin::Registry registry;
+        registry.files()->addFile(newFile("/usr/share/big.bin", QByteArray(1536, 'x')));
+        registry.files()->addFile(newFile("/etc/app.conf", "12345"));
+        auto *link = newFile("/usr/bin/run");
+        link->setSymlink("/opt/app/run");
+        registry.files()->addFile(link);
+        registry.files()->addFile(newFile("/opt/data", {}, MFile::Directory));
+        registry.files()->files(Tamarin::ProfileFiles::WithIndex); // generates the index entry
+        FileListWidget list(&registry);
+        const QTableWidget *table = list.table();
+        QCOMPARE(shownPaths(table), (QStringList{"/etc/app.conf", "/opt/data", "/usr/bin/run", "/usr/share/big.bin"}));
+        QCOMPARE(table->item(0, FileListWidget::SizeColumn)->text(), QStringLiteral("5"));
+        QCOMPARE(table->item(3, FileListWidget::SizeColumn)->text(), QStringLiteral("1.50K"));
+        QCOMPARE(table->item(0, FileListWidget::PathColumn)->toolTip(), QStringLiteral("/etc/app.conf"));
+        QCOMPARE(table->item(0, FileListWidget::PathColumn)->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        const QStyle *style = list.style();
+        const auto sameIcon = [](const QIcon &a, const QIcon &b) { return a.pixmap(16).toImage() == b.pixmap(16).toImage(); };
+        QVERIFY(sameIcon(table->item(1, 0)->icon(), style->standardIcon(QStyle::SP_DirIcon)));
+        QVERIFY(sameIcon(table->item(2, 0)->icon(), style->standardIcon(QStyle::SP_FileLinkIcon)));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QVERIFY(button(table, row, FileListWidget::RemoveColumn));
+            QVERIFY(button(table, row, FileListWidget::EditColumn));
+        }
+        QCOMPARE(button(table, 0, FileListWidget::EditColumn)->toolTip(), QStringLiteral("File's details"));
+        QCOMPARE(button(table, 0, FileListWidget::RemoveColumn)->toolTip(), QStringLiteral("Remove the file"));
+    }
+
+    void doubleClickAndButtonsOpenTheDetails_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("path") << int(FileListWidget::PathColumn) << true;
+        QTest::newRow("size") << int(FileListWidget::SizeColumn) << true;
+        QTest::newRow("remove button") << int(FileListWidget::RemoveColumn) << false;
+        QTest::newRow("edit button") << int(FileListWidget::EditColumn) << false;
+    }
+
+    void doubleClickAndButtonsOpenTheDetails()
+    {
+        QFETCH(int, column);
+        QFETCH(bool, opens);
+        Tamarin::Registry registry;
+        registry.files()->addFile(newFile("/etc/a.conf"));
+        registry.files()->addFile(newFile("/etc/b.conf"));
+        FilesEditor editor(&registry);
+        editor.listView()->onCellDoubleClicked(1, column);
+        QCOMPARE(editor.views()->currentWidget() == editor.detailsView(), opens);
+        if (opens)
+            QCOMPARE(editor.detailsView()->file(), registry.files()->findFile("/etc/b.conf"));
+
+        editor.openFileList();
+        button(editor.listView()->table(), 1, FileListWidget::EditColumn)->click();
+        QCOMPARE(editor.views()->currentWidget(), editor.detailsView());
+        QCOMPARE(editor.detailsView()->file(), registry.files()->findFile("/etc/b.conf"));
+    }
+
+    void removalAsksFirst()
+    {
+        Tamarin::Registry registry;
+        registry.files()->addFile(newFile("/etc/a.conf"));
+        registry.files()->addFile(newFile("/etc/b.conf"));
+        FileListWidget list(&registry);
+        m_dialogs->answerButton(QMessageBox::Cancel).answerButton(QMessageBox::Ok);
+        button(list.table(), 0, FileListWidget::RemoveColumn)->click();
+        QCOMPARE(m_dialogs->asked.size(), 1);
+        QCOMPARE(m_dialogs->asked[0].icon, QMessageBox::Question);
+        QCOMPARE(m_dialogs->asked[0].text, QStringLiteral("Please, confirm you want to remove:<br><br>/etc/a.conf"));
+        QCOMPARE(m_dialogs->asked[0].buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(shownPaths(list.table()).size(), 2);
+        QVERIFY(registry.files()->findFile("/etc/a.conf"));
+
+        button(list.table(), 0, FileListWidget::RemoveColumn)->click();
+        QCOMPARE(m_dialogs->asked.size(), 2);
+        QVERIFY(!registry.files()->findFile("/etc/a.conf"));
+        QCOMPARE(shownPaths(list.table()), QStringList{"/etc/b.conf"});
+    }
+
+    void addingAnEntry()
+    {
+        Tamarin::Registry registry;
+        FilesEditor editor(&registry);
+        editor.listView()->addButton()->click();
+        FileDetailsWidget *details = editor.detailsView();
+        QCOMPARE(editor.views()->currentWidget(), details);
+        QVERIFY(details->file());
+        QVERIFY(!registry.files()->contains(details->file()));
+        details->findChild<QLineEdit *>("pathEdit")->setText("/etc/app.conf");
+        details->findChild<QPushButton *>("saveButton")->click();
+        QCOMPARE(editor.views()->currentWidget(), editor.listView());
+        QCOMPARE(shownPaths(editor.listView()->table()), QStringList{"/etc/app.conf"});
+    }
+
+    void savingOverAnExistingPathReplacesIt_data()
+    {
+        QTest::addColumn<QString>("edited"); // empty: a new entry
+        QTest::newRow("new entry") << QString();
+        // The renamed entry is still listed under its old place in the order.
+        QTest::newRow("renamed entry before it") << "/etc/a.conf";
+        QTest::newRow("renamed entry after it") << "/etc/z.conf";
+    }
+
+    void savingOverAnExistingPathReplacesIt()
+    {
+        QFETCH(QString, edited);
+        Tamarin::Registry registry;
+        registry.files()->addFile(newFile("/etc/a.conf", "a"));
+        registry.files()->addFile(newFile("/etc/m.conf", "m"));
+        registry.files()->addFile(newFile("/etc/z.conf", "z"));
+        FilesEditor editor(&registry);
+        if (edited.isEmpty())
+            editor.openFileDetails();
+        else
+            editor.openFileDetails(edited);
+        MFile *saved = editor.detailsView()->file();
+        editor.detailsView()->findChild<QLineEdit *>("pathEdit")->setText("/etc/m.conf");
+        editor.detailsView()->saveEditedFile();
+        const QList<MFile *> files = registry.files()->files(Tamarin::ProfileFiles::Attached);
+        QCOMPARE(files.size(), edited.isEmpty() ? 3 : 2);
+        QCOMPARE(files.count(saved), 1);
+        QCOMPARE(registry.files()->findFile("/etc/m.conf"), saved);
+        QCOMPARE(shownPaths(editor.listView()->table()).count("/etc/m.conf"), 1);
+    }
+
+    void cancelLeavesAnExistingEntryUntouched()
+    {
+        Tamarin::Registry registry;
+        MFile *file = newFile("/etc/app.conf", "abc");
+        registry.files()->addFile(file);
+        FilesEditor editor(&registry);
+        editor.openFileDetails("/etc/app.conf");
+        FileDetailsWidget *details = editor.detailsView();
+        details->findChild<QLineEdit *>("pathEdit")->setText("/etc/other.conf");
+        details->findChild<QLineEdit *>("permissionsEdit")->setText("777");
+        details->findChild<QComboBox *>("typeCombo")->setCurrentIndex(1);
+        details->findChild<QLineEdit *>("linkEdit")->setText("/x");
+        details->findChild<QPushButton *>("cancelButton")->click();
+        QCOMPARE(editor.views()->currentWidget(), editor.listView());
+        QCOMPARE(registry.files()->findFile("/etc/app.conf"), file);
+        QCOMPARE(file->permissions(), 0x644u);
+        QCOMPARE(file->type(), quint32(MFile::File));
+        QCOMPARE(file->content(), QByteArray("abc"));
+    }
+
+    void theIndexEntryNeverShows()
+    {
+        Tamarin::Registry registry;
+        registry.files()->addFile(newFile("/etc/app.conf"));
+        FilesEditor editor(&registry);
+        editor.openFileDetails();
+        editor.detailsView()->findChild<QLineEdit *>("pathEdit")->setText(Tamarin::ProfileFiles::indexPath());
+        editor.detailsView()->saveEditedFile();
+        QCOMPARE(shownPaths(editor.listView()->table()), QStringList{"/etc/app.conf"});
+        QVERIFY(!registry.files()->findFile(Tamarin::ProfileFiles::indexPath()));
+    }
+
+    void aResetRebuildsTheTableAndKeepsTheForm()
+    {
+        Tamarin::Registry registry;
+        registry.files()->addFile(newFile("/etc/a.conf", "a"));
+        registry.files()->addFile(newFile("/etc/b.conf", "b"));
+        FilesEditor editor(&registry);
+        editor.openFileDetails("/etc/b.conf");
+        editor.detailsView()->findChild<QLineEdit *>("permissionsEdit")->setText("600");
+
+        registry.setPlatform(Tamarin::Platform(), QStringLiteral("standard"));
+        QCOMPARE(editor.listView()->table()->rowCount(), 0);
+        // The form goes on with its own copy of the deleted entry.
+        QCOMPARE(editor.views()->currentWidget(), editor.detailsView());
+        editor.detailsView()->saveEditedFile();
+        const MFile *saved = registry.files()->findFile("/etc/b.conf");
+        QVERIFY(saved);
+        QCOMPARE(saved->permissions(), 0x600u);
+        QCOMPARE(saved->content(), QByteArray("b"));
+        QCOMPARE(shownPaths(editor.listView()->table()), QStringList{"/etc/b.conf"});
+    }
+
+    void pageAndFrameHelp()
+    {
+        Tamarin::DefaultSets::setLocation(QStringLiteral(TEST_DATA_DIR "/defaultsets/"));
+        FilesPage page(Vireo::instance()->registry());
+        QCOMPARE(page.title(), QStringLiteral("Files"));
+        QVERIFY(page.description().isEmpty());
+        const FilesFrame *frame = page.frame();
+        QCOMPARE(frame->title(), QStringLiteral("Additional Configuration Files"));
+        QVERIFY(frame->icon().isNull());
+        const QString help = frame->helpText();
+        QVERIFY(help.startsWith("<p><b>Additional Configuration Files</b></p><p>From this dialog"));
+        QCOMPARE(help.count("<p>"), 5);
+        QVERIFY(help.endsWith("if a new profile is installed.</p>"));
+        QCOMPARE(page.helpText(), help);
+
+        // The sidebar hears of the page's help only while the page is shown.
+        QSignalSpy sidebar(&page, &FilesPage::helpChanged);
+        emit frame->editor()->newContextInfos("<p>More.</p>");
+        QCOMPARE(sidebar.count(), 0);
+        QCOMPARE(frame->helpText(), help + "<p>More.</p>");
+        page.activate();
+        emit frame->editor()->newContextInfos("<p>Other.</p>");
+        QCOMPARE(sidebar.count(), 1);
+        QCOMPARE(sidebar.at(0).at(0).toString(), help + "<p>Other.</p>");
+    }
+
+    void textsFollowTheLanguage()
+    {
+        Tamarin::Registry registry;
+        registry.files()->addFile(newFile("/etc/app.conf", QByteArray(2048, 'x')));
+        FilesEditor editor(&registry);
+        editor.openFileDetails("/etc/app.conf");
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const QTableWidget *table = editor.listView()->table();
+        const FileDetailsWidget *details = editor.detailsView();
+        const QString addText = editor.listView()->addButton()->text();
+        const QString sizeText = table->item(0, FileListWidget::SizeColumn)->text();
+        const QString editTip = button(table, 0, FileListWidget::EditColumn)->toolTip();
+        const QString saveText = details->findChild<QPushButton *>("saveButton")->text();
+        const QString typeText = details->findChild<QComboBox *>("typeCombo")->currentText();
+        const QString sizeLabel = details->findChild<QLabel *>("fileContentSize")->text();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(addText, QStringLiteral("~Add a file"));
+        QCOMPARE(sizeText, QStringLiteral("~2.00K"));
+        QCOMPARE(editTip, QStringLiteral("~File's details"));
+        QCOMPARE(saveText, QStringLiteral("~Save"));
+        QCOMPARE(typeText, QStringLiteral("~File"));
+        QCOMPARE(sizeLabel, QStringLiteral("~Content size: ~2.00 KB"));
+    }
+
+private:
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+};
+
+QTEST_MAIN(TestFilesEditor)
+#include "tst_fileseditor.moc"
