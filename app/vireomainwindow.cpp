@@ -1,6 +1,7 @@
 #include "vireomainwindow.h"
 
 #include "defaultconnectionpage.h"
+#include "filespage.h"
 #include "finishpage.h"
 #include "platformpage.h"
 #include "profileeditortitle.h"
@@ -12,5 +13,6 @@ void VireoMainWindow::addWizardPages(Tamarin::Registry *registry)
     addPage(new PlatformPage(registry));
     addPage(new DefaultConnectionPage(registry));
     addPage(new RegistryEditorPage(registry));
+    addPage(new FilesPage(registry));
     addPage(new FinishPage(registry));
 }

@@ -28,14 +28,18 @@ bool ProfileFiles::addFile(MFile *file)
             delete std::exchange(m_index, file);
         return true;
     }
-    MFile *existing = findFile(file->path());
-    if (!existing) {
-        m_files.append(file);
-    } else if (existing != file) {
-        removeFile(existing);
-        delete existing;
-        m_files.append(file);
+    // Another entry of that path gives way. The entry itself may be listed
+    // already, under the path it had before a rename.
+    const auto other = std::find_if(m_files.cbegin(), m_files.cend(), [file](const MFile *listed) {
+        return listed != file && listed->path() == file->path();
+    });
+    if (other != m_files.cend()) {
+        MFile *replaced = *other;
+        removeFile(replaced);
+        delete replaced;
     }
+    if (!m_files.contains(file))
+        m_files.append(file);
     std::stable_sort(m_files.begin(), m_files.end(),
                      [](const MFile *a, const MFile *b) { return a->path() < b->path(); });
     emit addedFile(file);

@@ -104,11 +104,19 @@ private slots:
         QVERIFY(!files.addFile(nullptr));
         QVERIFY(files.files(7).isEmpty());
 
+        // A listed entry renamed onto another's path replaces it, once.
+        MFile *renamed = files.findFile("/B");
+        renamed->setPath("/b");
+        QVERIFY(files.addFile(renamed));
+        QCOMPARE(paths(files.files(ProfileFiles::Attached)), (QStringList{"/a", "/b"}));
+        QCOMPARE(files.findFile("/b"), renamed);
+        QCOMPARE(removed.count(), 2);
+
         std::unique_ptr<MFile> taken(files.removeFile("/a"));
         QCOMPARE(taken.get(), replacement);
         QVERIFY(!files.contains(replacement));
         QVERIFY(!files.removeFile("/a"));
-        QCOMPARE(removed.count(), 2);
+        QCOMPARE(removed.count(), 3);
     }
 
     void indexEntryIsGeneratedAndKeptAside()
