@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 HelpView::HelpView(QWidget *parent)
@@ -17,9 +18,18 @@ HelpView::HelpView(QWidget *parent)
     m_version->setObjectName(QStringLiteral("HelpVersion"));
     m_version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
+    // Long help scrolls instead of running past the bottom of the window.
+    auto *scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("HelpScroller"));
+    scroller->setWidget(m_help);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->viewport()->setAutoFillBackground(false);
+    m_help->setAutoFillBackground(false);
+
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_help);
-    layout->addStretch();
+    layout->addWidget(scroller, 1);
     layout->addWidget(m_version);
 }
 
