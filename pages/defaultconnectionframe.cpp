@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 DefaultConnectionFrame::DefaultConnectionFrame(Tamarin::Registry *registry, QWidget *parent)
-    : ControlFrame(parent), m_registry(registry), m_editor(new DefaultConnectionEditor(registry, this))
+    : ContextInfoFrame(parent), m_editor(new DefaultConnectionEditor(registry, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_editor);
@@ -26,8 +26,8 @@ QString DefaultConnectionFrame::helpText() const
         + tr("<p>Select the connection type and enter the server name or address of the remote connection server.</p>")
         + tr("<p>A new connection will be automatically created when required. The former connection is automatically "
              "deleted when only the server setting has been modified.</p></p>");
-    if (!m_contextInfos.isEmpty())
-        text += m_contextInfos;
+    if (!contextInfos().isEmpty())
+        text += contextInfos();
     return text;
 }
 
@@ -37,9 +37,3 @@ QIcon DefaultConnectionFrame::icon() const
 }
 
 void DefaultConnectionFrame::retranslateUi() {}
-
-void DefaultConnectionFrame::setContextInfos(const QString &inContectInfos)
-{
-    m_contextInfos = inContectInfos;
-    emit helpChanged();
-}

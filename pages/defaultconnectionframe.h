@@ -1,6 +1,6 @@
 #pragma once
 
-#include <controlframe.h>
+#include "contextinfoframe.h"
 
 class DefaultConnectionEditor;
 
@@ -9,7 +9,7 @@ class Registry;
 }
 
 // The default-connection page's frame: the editor and its help.
-class DefaultConnectionFrame : public ControlFrame
+class DefaultConnectionFrame : public ContextInfoFrame
 {
     Q_OBJECT
 
@@ -23,14 +23,6 @@ public:
 
     DefaultConnectionEditor *editor() const { return m_editor; }
 
-signals:
-    void helpChanged();
-
-public slots:
-    void setContextInfos(const QString &inContectInfos);
-
 private:
-    Tamarin::Registry *m_registry = nullptr; // not owned
-    QString m_contextInfos;
     DefaultConnectionEditor *m_editor = nullptr;
 };

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 FilesFrame::FilesFrame(Tamarin::Registry *registry, QWidget *parent)
-    : ControlFrame(parent), m_editor(new FilesEditor(registry, this))
+    : ContextInfoFrame(parent), m_editor(new FilesEditor(registry, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -32,17 +32,11 @@ QString FilesFrame::helpText() const
              "permissions to '777'.</p>")
         + tr("<p>Note: Files that have been added or modified on the client will not be restored to their original "
              "contents if a new profile is installed.</p>");
-    if (!m_contextInfos.isEmpty())
-        text += m_contextInfos;
+    if (!contextInfos().isEmpty())
+        text += contextInfos();
     return text;
 }
 
 // The title and the help are read from their functions each time they are
 // shown, so there is nothing to set again.
 void FilesFrame::retranslateUi() {}
-
-void FilesFrame::setContextInfos(const QString &inContectInfos)
-{
-    m_contextInfos = inContectInfos;
-    emit helpChanged();
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <controlframe.h>
+#include "contextinfoframe.h"
 
 class FilesEditor;
 
@@ -9,7 +9,7 @@ class Registry;
 }
 
 // The frame of the files page; its help explains how files are attached.
-class FilesFrame final : public ControlFrame
+class FilesFrame final : public ContextInfoFrame
 {
     Q_OBJECT
 
@@ -22,13 +22,6 @@ public:
 
     FilesEditor *editor() const { return m_editor; }
 
-signals:
-    void helpChanged();
-
-public slots:
-    void setContextInfos(const QString &inContectInfos);
-
 private:
-    QString m_contextInfos;
     FilesEditor *m_editor = nullptr;
 };

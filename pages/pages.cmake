@@ -2,6 +2,7 @@
 set(VIREO_PAGE_SOURCES
   autoselecteventfilter.cpp autoselecteventfilter.h
   buttondelegate.cpp buttondelegate.h
+  contextinfoframe.h
   defaultconnectioneditor.cpp defaultconnectioneditor.h
   defaultconnectionframe.cpp defaultconnectionframe.h
   defaultconnectionpage.cpp defaultconnectionpage.h

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 PlatformFrame::PlatformFrame(Tamarin::Registry *registry, QWidget *parent)
-    : ControlFrame(parent), m_registry(registry), m_selector(new PlatformSelector(registry, this))
+    : ContextInfoFrame(parent), m_selector(new PlatformSelector(registry, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -22,8 +22,8 @@ QString PlatformFrame::helpText() const
 {
     QString text = tr("<p><b>Platform</b><p>This enables you to select the OS version of the edited profile.</p>")
         + tr("<p>Available registry settings depend on the chosen OS version and available client Kits.</p>");
-    if (!m_contextInfos.isEmpty())
-        text += m_contextInfos;
+    if (!contextInfos().isEmpty())
+        text += contextInfos();
     return text;
 }
 
@@ -33,9 +33,3 @@ QIcon PlatformFrame::icon() const
 }
 
 void PlatformFrame::retranslateUi() {}
-
-void PlatformFrame::setContextInfos(const QString &inContectInfos)
-{
-    m_contextInfos = inContectInfos;
-    emit helpChanged();
-}

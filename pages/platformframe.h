@@ -1,6 +1,6 @@
 #pragma once
 
-#include <controlframe.h>
+#include "contextinfoframe.h"
 
 class PlatformSelector;
 
@@ -9,7 +9,7 @@ class Registry;
 }
 
 // The platform page's frame: the selector and its help.
-class PlatformFrame : public ControlFrame
+class PlatformFrame : public ContextInfoFrame
 {
     Q_OBJECT
 
@@ -21,14 +21,6 @@ public:
     QIcon icon() const override;
     void retranslateUi() override;
 
-signals:
-    void helpChanged();
-
-public slots:
-    void setContextInfos(const QString &inContectInfos);
-
 private:
-    Tamarin::Registry *m_registry = nullptr; // not owned
-    QString m_contextInfos;
     PlatformSelector *m_selector = nullptr;
 };

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 RegistryEditorFrame::RegistryEditorFrame(Tamarin::Registry *registry, QWidget *parent)
-    : ControlFrame(parent), m_editor(new RegistryEditor(registry, this))
+    : ContextInfoFrame(parent), m_editor(new RegistryEditor(registry, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_editor);
@@ -19,13 +19,7 @@ QString RegistryEditorFrame::title() const
 
 QString RegistryEditorFrame::helpText() const
 {
-    return m_contextInfos.isEmpty() ? tr("<p><b>Registry Editor</b></p>") : m_contextInfos;
+    return contextInfos().isEmpty() ? tr("<p><b>Registry Editor</b></p>") : contextInfos();
 }
 
 void RegistryEditorFrame::retranslateUi() {}
-
-void RegistryEditorFrame::setContextInfos(const QString &inContectInfos)
-{
-    m_contextInfos = inContectInfos;
-    emit helpChanged();
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <controlframe.h>
+#include "contextinfoframe.h"
 
 class RegistryEditor;
 
@@ -10,7 +10,7 @@ class Registry;
 
 // The registry page's one frame. Its help describes what is selected in the
 // tree.
-class RegistryEditorFrame : public ControlFrame
+class RegistryEditorFrame : public ContextInfoFrame
 {
     Q_OBJECT
 
@@ -21,13 +21,6 @@ public:
     QString helpText() const override;
     void retranslateUi() override;
 
-signals:
-    void helpChanged();
-
-private slots:
-    void setContextInfos(const QString &inContectInfos);
-
 private:
-    QString m_contextInfos;
     RegistryEditor *m_editor = nullptr; // owned through the widget tree
 };
