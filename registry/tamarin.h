@@ -1,6 +1,7 @@
 #pragma once
 
 // The settings library: one include for every public class.
+#include "clientkitcache.h"
 #include "clientkitdefaultxmlhandler.h"
 #include "defaultconnection.h"
 #include "defaultsets.h"

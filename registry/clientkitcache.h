@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+namespace Tamarin {
+
+// What the archive of one client kit gave: its defaults, the lack of them or
+// the lack of a readable archive. A kit of the common "Packages" directory
+// is loaded once for every hardware model, so a platform change reads each
+// archive once and replays what it gave for the repeated loads.
+class ClientKitCache final
+{
+public:
+    enum class Outcome { Unreadable, NoDefaults, Defaults };
+
+    struct Kit
+    {
+        Outcome outcome = Outcome::Unreadable;
+        QByteArray defaults; // the "defaults" subdocument, in UTF-8
+    };
+
+    // Opens the archive, extracts its defaults and closes it again.
+    static Kit read(const QString &path);
+
+    // The kit at path, read on the first request only.
+    const Kit &kit(const QString &path);
+
+private:
+    QHash<QString, Kit> m_kits;
+};
+
+} // namespace Tamarin
