@@ -2,7 +2,9 @@
 // defaults, profiles and client kits. scripts/bench.sh runs it and prints the
 // table; see docs/performance.md.
 //
-//   tamarin_bench [--repetitions N]     the timed comparisons
+//   tamarin_bench [--repetitions N] [--only WORD]
+//                                       the timed comparisons (those whose
+//                                       group name contains WORD)
 //   tamarin_bench --peak-all            peak memory after setPlatform(Platform::all)
 //   tamarin_bench --write-profile FILE  writes the large profile
 //   tamarin_bench --peak-profile FILE   peak memory after opening it
@@ -181,9 +183,21 @@ void kitCacheBench(BenchHarness &harness)
         });
 }
 
-int runComparisons(int repetitions)
+int runComparisons(int repetitions, const QString &only)
 {
     BenchHarness harness(repetitions);
+    const auto wanted = [&](const char *group) { return QLatin1String(group).contains(only); };
+    if (wanted("client kit"))
+        clientKitBench(harness);
+    if (wanted("common kits"))
+        kitCacheBench(harness);
+    if (wanted("profile")) {
+        const auto profileOne = profileBench(harness, 1);
+        const auto profileFour = profileBench(harness, 4);
+        BenchHarness::printScaling(QStringLiteral("write+read profile"), profileOne.oursMs, profileFour.oursMs);
+    }
+    if (!wanted("setPlatform"))
+        return 0;
     const Platform v500(version500);
     setPlatformBench(harness, QStringLiteral("setPlatform 5.0.0"), QStringLiteral("<= 2.0"), QStringLiteral(":/"),
                      v500, BenchData::defaultFiles(version500));
@@ -204,14 +218,7 @@ int runComparisons(int repetitions)
     const auto fourResult = setPlatformBench(harness, QStringLiteral("setPlatform 5.0.0, defaults 4x (files)"),
                                              QStringLiteral("<= 2.0"), four, v500, fourFiles);
     DefaultSets::setLocation(QStringLiteral(":/"));
-
-    const auto profileOne = profileBench(harness, 1);
-    const auto profileFour = profileBench(harness, 4);
-    clientKitBench(harness);
-    kitCacheBench(harness);
-
     BenchHarness::printScaling(QStringLiteral("setPlatform 5.0.0 defaults"), oneResult.oursMs, fourResult.oursMs);
-    BenchHarness::printScaling(QStringLiteral("write+read profile"), profileOne.oursMs, profileFour.oursMs);
     return 0;
 }
 
@@ -253,5 +260,5 @@ int main(int argc, char *argv[])
         return 0;
     }
     const int repetitions = option(QStringLiteral("--repetitions")).toInt();
-    return runComparisons(repetitions > 0 ? repetitions : 7);
+    return runComparisons(repetitions > 0 ? repetitions : 7, option(QStringLiteral("--only")));
 }

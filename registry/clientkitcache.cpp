@@ -1,6 +1,7 @@
 #include "clientkitcache.h"
 
 #include "xarlight.h"
+#include "xmlreader.h"
 
 namespace Tamarin {
 
@@ -13,7 +14,7 @@ ClientKitCache::Kit ClientKitCache::read(const QString &path)
     Kit kit;
     if (archive.extractSubdocument(QStringLiteral("defaults"), defaults)) {
         kit.outcome = Outcome::Defaults;
-        kit.defaults = defaults.toUtf8();
+        XmlReader::read(defaults.toUtf8(), kit.defaults);
     } else {
         kit.outcome = Outcome::NoDefaults;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "xmlevents.h"
+
 #include <QHash>
 #include <QString>
 
@@ -9,7 +10,7 @@ namespace Tamarin {
 // What the archive of one client kit gave: its defaults, the lack of them or
 // the lack of a readable archive. A kit of the common "Packages" directory
 // is loaded once for every hardware model, so a platform change reads each
-// archive once and replays what it gave for the repeated loads.
+// archive and its defaults once and replays them for the repeated loads.
 class ClientKitCache final
 {
 public:
@@ -18,10 +19,10 @@ public:
     struct Kit
     {
         Outcome outcome = Outcome::Unreadable;
-        QByteArray defaults; // the "defaults" subdocument, in UTF-8
+        XmlEvents defaults; // as read from the "defaults" subdocument
     };
 
-    // Opens the archive, extracts its defaults and closes it again.
+    // Opens the archive, reads its defaults and closes it again.
     static Kit read(const QString &path);
 
     // The kit at path, read on the first request only.

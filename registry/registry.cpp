@@ -225,7 +225,7 @@ void Registry::loadClientKit(const QString &base, const QString &path, const Pla
     // this one set.
     ClientKitDefaultXmlHandler handler(kitName, this, platform);
     try {
-        XmlReader::read(kit.defaults, handler);
+        kit.defaults.replay(handler);
     } catch (const Error &error) {
         qCCritical(lcKits) << "Error with" << path << error.message();
     }

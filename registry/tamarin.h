@@ -25,5 +25,6 @@
 #include "valuevalidator.h"
 #include "vocabulary.h"
 #include "xarlight.h"
+#include "xmlevents.h"
 #include "xmlhandler.h"
 #include "xmlreader.h"

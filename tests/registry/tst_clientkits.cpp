@@ -166,6 +166,10 @@ private slots:
         QVERIFY(writeKit(base.path(), "Packages/b-plain.xar", goodKit()));
         QVERIFY(writeKit(base.path(), "Packages/c-empty.xar", XarWriter(XarWriter::toc({}))));
         QVERIFY(writeKit(base.path(), "Packages/d-broken.xar", goodKit().setMagic(0x78617222)));
+        QVERIFY(writeKit(base.path(), "Packages/e-nameless.xar",
+                         XarWriter(XarWriter::toc("<defaults><Defaults><TamarinReg><Namespace name=\"kit\">"
+                                                  "<NodeDir name=\"root\"><NodeKey/></NodeDir></Namespace>"
+                                                  "</TamarinReg></Defaults></defaults>"))));
         QVERIFY(writeKit(base.path(), "v820/Packages/model.xar", kitSetting("v820")));
         const Platform platform(versions);
 
@@ -180,7 +184,7 @@ private slots:
         const int openedByScan = XarLight::openCalls() - opened;
         qInstallMessageHandler(previous);
 
-        QCOMPARE(openedByScan, 5);
+        QCOMPARE(openedByScan, 6);
         QStringList lines;
         QStringList expectedLines;
         dump(registry.top(), lines);
@@ -196,10 +200,12 @@ private slots:
             return kits;
         };
         QCOMPARE(kitLines(Capture::messages), kitLines(expectedMessages));
-        // Four common kits for every model, the model's own kit once, for
-        // every version.
+        // Five common kits for every model, the model's own kit once, for
+        // every version; the nameless key fails every load of its kit.
+        const qsizetype loads = platform.versionList().size() * platform.hardwareList().size();
         QCOMPARE(count(Capture::messages, "loading default.xml files from"),
-                 platform.versionList().size() * (4 * platform.hardwareList().size() + 1));
+                 5 * loads + platform.versionList().size());
+        QCOMPARE(count(Capture::messages, "Error with"), loads);
     }
 
     // A kit replaced on disk is seen at the next platform change.
