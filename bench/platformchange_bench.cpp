@@ -37,16 +37,19 @@ void addModifiedKeys(Registry &registry)
     }
 }
 
+// The paths are built on the way down: asking every node for its path
+// would walk up to the top from each of them.
 void collectExpanded(const QTreeView &view, const RegistryItemModel &model, const QModelIndex &parent,
-                     QStringList &paths)
+                     const QString &parentPath, QStringList &paths)
 {
     const int rows = model.rowCount(parent);
     for (int row = 0; row < rows; ++row) {
         const QModelIndex child = model.index(row, 0, parent);
         if (!view.isExpanded(child))
             continue;
-        paths.append(model.node(child)->path());
-        collectExpanded(view, model, child, paths);
+        const QString path = parentPath + QLatin1Char('/') + model.node(child)->name();
+        paths.append(path);
+        collectExpanded(view, model, child, path, paths);
     }
 }
 
@@ -69,7 +72,7 @@ public:
     QStringList expandedPaths() const
     {
         QStringList paths;
-        collectExpanded(m_view, m_model, {}, paths);
+        collectExpanded(m_view, m_model, {}, QString(), paths);
         return paths;
     }
 
