@@ -183,21 +183,8 @@ void kitCacheBench(BenchHarness &harness)
         });
 }
 
-int runComparisons(int repetitions, const QString &only)
+void setPlatformBenches(BenchHarness &harness)
 {
-    BenchHarness harness(repetitions);
-    const auto wanted = [&](const char *group) { return QLatin1String(group).contains(only); };
-    if (wanted("client kit"))
-        clientKitBench(harness);
-    if (wanted("common kits"))
-        kitCacheBench(harness);
-    if (wanted("profile")) {
-        const auto profileOne = profileBench(harness, 1);
-        const auto profileFour = profileBench(harness, 4);
-        BenchHarness::printScaling(QStringLiteral("write+read profile"), profileOne.oursMs, profileFour.oursMs);
-    }
-    if (!wanted("setPlatform"))
-        return 0;
     const Platform v500(version500);
     setPlatformBench(harness, QStringLiteral("setPlatform 5.0.0"), QStringLiteral("<= 2.0"), QStringLiteral(":/"),
                      v500, BenchData::defaultFiles(version500));
@@ -219,6 +206,23 @@ int runComparisons(int repetitions, const QString &only)
                                              QStringLiteral("<= 2.0"), four, v500, fourFiles);
     DefaultSets::setLocation(QStringLiteral(":/"));
     BenchHarness::printScaling(QStringLiteral("setPlatform 5.0.0 defaults"), oneResult.oursMs, fourResult.oursMs);
+}
+
+int runComparisons(int repetitions, const QString &only)
+{
+    BenchHarness harness(repetitions);
+    const auto wanted = [&](const char *group) { return QLatin1String(group).contains(only); };
+    if (wanted("setPlatform"))
+        setPlatformBenches(harness);
+    if (wanted("profile")) {
+        const auto profileOne = profileBench(harness, 1);
+        const auto profileFour = profileBench(harness, 4);
+        BenchHarness::printScaling(QStringLiteral("write+read profile"), profileOne.oursMs, profileFour.oursMs);
+    }
+    if (wanted("client kit"))
+        clientKitBench(harness);
+    if (wanted("common kits"))
+        kitCacheBench(harness);
     return 0;
 }
 
