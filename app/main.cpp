@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 
@@ -45,9 +46,13 @@ int main(int argc, char *argv[])
     int exitCode = 0;
     {
         VireoMainWindow window(QString{});
-        window.resize(900, window.minimumSizeHint().height());
         window.addWizardPages(Vireo::instance()->registry());
+        window.fitHeight(900);
         window.show();
+        // For the start-up benchmark only (bench/startup_bench): quit as soon
+        // as the window is shown.
+        if (qEnvironmentVariableIsSet("RIREZAV_QUIT_WHEN_SHOWN"))
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
         exitCode = app.exec();
     }
     return exitCode;

@@ -1,5 +1,6 @@
 #include "registry.h"
 
+#include "clientkitcache.h"
 #include "clientkitdefaultxmlhandler.h"
 #include "defaultsets.h"
 #include "defaultxmlhandler.h"
@@ -11,7 +12,6 @@
 #include "nodekey.h"
 #include "profilexmlhandler.h"
 #include "uuiddefaultsdir.h"
-#include "xarlight.h"
 #include "xmlreader.h"
 
 #include <QDate>
@@ -89,6 +89,26 @@ void keepCommon(Node *mine, const Node *theirs)
         keepCommon(child, theirs->child(child->name()));
 }
 
+// Gives an operation that scans kits a cache of them for its span, unless an
+// enclosing operation already gave one.
+class KitCacheScope final
+{
+public:
+    explicit KitCacheScope(ClientKitCache *&slot) : m_slot(slot), m_outer(slot)
+    {
+        if (!m_slot)
+            m_slot = &m_cache;
+    }
+    ~KitCacheScope() { m_slot = m_outer; }
+    KitCacheScope(const KitCacheScope &) = delete;
+    KitCacheScope &operator=(const KitCacheScope &) = delete;
+
+private:
+    ClientKitCache m_cache;
+    ClientKitCache *&m_slot;
+    ClientKitCache *m_outer;
+};
+
 QString &fallbackAutoUpdatePath()
 {
     static QString path;
@@ -130,6 +150,9 @@ void Registry::setPlatform(const Platform &platform, const QString &config)
     reset();
     m_currentPlatform = m_availablePlatform.intersected(platform);
     m_config = config;
+    // Every archive is read once per platform change; a kit replaced on disk
+    // is seen at the next change.
+    const KitCacheScope kitCache(m_kitCache);
     const QList<quint32> versions = m_currentPlatform.versionList();
     for (quint32 version : versions) {
         if (isEmpty()) {
@@ -141,6 +164,7 @@ void Registry::setPlatform(const Platform &platform, const QString &config)
         Registry other;
         other.m_availablePlatform = m_availablePlatform;
         other.m_config = config;
+        other.m_kitCache = m_kitCache;
         other.loadDefaultSet(version, autoUpdateDir);
         mergeFrom(other);
     }
@@ -183,26 +207,29 @@ void Registry::loadDefaults(const QString &base, const QString &path, const Plat
 
 void Registry::loadClientKit(const QString &base, const QString &path, const Platform &platform)
 {
-    XarLight archive(path);
-    if (!archive.open()) {
+    // Outside a scan (a kit named directly) the archive is read on its own.
+    ClientKitCache::Kit unshared;
+    if (!m_kitCache)
+        unshared = ClientKitCache::read(path);
+    const ClientKitCache::Kit &kit = m_kitCache ? m_kitCache->kit(path) : unshared;
+    if (kit.outcome == ClientKitCache::Outcome::Unreadable) {
         qCDebug(lcKits) << "Impossible to open archive %s" << path;
         return;
     }
     const QString kitName = path.mid(base.size() + 1);
-    QString defaults;
-    if (!archive.extractSubdocument(QStringLiteral("defaults"), defaults)) {
+    if (kit.outcome == ClientKitCache::Outcome::NoDefaults) {
         qCDebug(lcKits) << "no defaults from archive" << path;
         addClientKit(kitName);
-        archive.close();
         return;
     }
+    // Loaded again for every model: a later kit may have overwritten what
+    // this one set.
     ClientKitDefaultXmlHandler handler(kitName, this, platform);
     try {
-        XmlReader::read(defaults.toUtf8(), handler);
+        kit.defaults.replay(handler);
     } catch (const Error &error) {
         qCCritical(lcKits) << "Error with" << path << error.message();
     }
-    archive.close();
 }
 
 void Registry::loadClientKits(const QString &base, const Platform &platform)
@@ -211,6 +238,7 @@ void Registry::loadClientKits(const QString &base, const Platform &platform)
     // "/Packages" would be a folder at the root of the file system.
     if (base.isEmpty())
         return;
+    const KitCacheScope kitCache(m_kitCache);
     const Platform target = m_availablePlatform.intersected(platform);
     const QList<quint32> versions = target.versionList();
     const QList<quint32> models = target.hardwareList();

@@ -15,6 +15,7 @@ class QXmlStreamWriter;
 
 namespace Tamarin {
 
+class ClientKitCache;
 class Node;
 class NodeDir;
 class NodePath;
@@ -104,6 +105,9 @@ private:
     QString m_config;
     QSet<QString> m_clientKits;
     NodeDir *m_top = nullptr; // owned
+    // Not owned: the kits read during the present setPlatform or
+    // loadClientKits, shared with the registries of further OS versions.
+    ClientKitCache *m_kitCache = nullptr;
     ProfileFiles m_files;
     QString m_profilePath;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 // The settings library: one include for every public class.
+#include "clientkitcache.h"
 #include "clientkitdefaultxmlhandler.h"
 #include "defaultconnection.h"
 #include "defaultsets.h"
@@ -24,5 +25,6 @@
 #include "valuevalidator.h"
 #include "vocabulary.h"
 #include "xarlight.h"
+#include "xmlevents.h"
 #include "xmlhandler.h"
 #include "xmlreader.h"

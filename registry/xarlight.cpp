@@ -432,8 +432,18 @@ XarLight::XarLight(const QString &path)
 
 XarLight::~XarLight() = default;
 
+namespace {
+int openCallCount = 0;
+}
+
+int XarLight::openCalls()
+{
+    return openCallCount;
+}
+
 bool XarLight::open()
 {
+    ++openCallCount;
     close();
     auto handle = std::make_unique<Handle>();
     // QFile converts the path with QFile::encodeName and opens in binary mode;

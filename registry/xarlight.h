@@ -36,6 +36,10 @@ public:
     bool extractSubdocument(const QString &name, QString &text) const;
     void close();
 
+    // How many times open() ran in this process: lets tests check that a
+    // platform change reads each archive once.
+    static int openCalls();
+
 private:
     struct Handle;
 

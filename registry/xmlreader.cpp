@@ -18,11 +18,31 @@ void XmlHandler::fatalError(qint64 line, qint64 column, const QString &message)
 
 namespace {
 
+// The names that defaults files and profiles are made of, shared instead of
+// allocated anew at every element start and end.
+const QString &elementName(QStringView name, QString &other)
+{
+    static const QString known[] = {
+        QStringLiteral("NodeKey"),    QStringLiteral("NodeParam"), QStringLiteral("NodeDescription"),
+        QStringLiteral("NodeDir"),    QStringLiteral("Namespace"), QStringLiteral("TamarinReg"),
+        QStringLiteral("File"),       QStringLiteral("Directory"), QStringLiteral("Content"),
+        QStringLiteral("Permissions"), QStringLiteral("Owner"),     QStringLiteral("Group"),
+        QStringLiteral("Path"),
+    };
+    for (const QString &candidate : known) {
+        if (candidate == name)
+            return candidate;
+    }
+    other = name.toString();
+    return other;
+}
+
 void run(QXmlStreamReader &reader, XmlHandler &handler)
 {
     // The reader may hand one element's text over in pieces (CDATA sections,
     // entity references); the handler sees it joined.
     QString text;
+    QString otherName;
     const auto flushText = [&] {
         if (!text.isEmpty())
             handler.characters(std::exchange(text, QString()));
@@ -31,11 +51,11 @@ void run(QXmlStreamReader &reader, XmlHandler &handler)
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
             flushText();
-            handler.startElement(reader.qualifiedName().toString(), reader.attributes());
+            handler.startElement(elementName(reader.qualifiedName(), otherName), reader.attributes());
             break;
         case QXmlStreamReader::EndElement:
             flushText();
-            handler.endElement(reader.qualifiedName().toString());
+            handler.endElement(elementName(reader.qualifiedName(), otherName));
             break;
         case QXmlStreamReader::Characters:
             text += reader.text();

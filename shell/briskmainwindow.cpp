@@ -91,18 +91,31 @@ void BriskMainWindow::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
 }
 
-void BriskMainWindow::applyScaledStyleAndCentreOnce()
+void BriskMainWindow::fitHeight(int width)
 {
-    StyleManager::instance()->setScaledStyle();
+    // The style's sizes follow the window's height and the least height
+    // follows the style, so the height is taken once the style is scaled to
+    // about the right size. A shown window that has to grow is restyled, one
+    // whole application of the style sheet per step, and the window system
+    // may answer with its former size, which restyles it twice more; the
+    // pixel to spare covers the one that the shown window's layout may add.
+    resize(width, minimumSizeHint().height());
+    StyleManager::instance()->updateScaledStyle();
+    resize(width, minimumSizeHint().height() + 1);
+}
+
+bool BriskMainWindow::applyScaledStyleAndCentreOnce()
+{
+    const bool restyled = StyleManager::instance()->updateScaledStyle();
     if (centred)
-        return;
+        return restyled;
     centred = true;
     // Moving a full-screen or maximised window would take it out of that state.
     if (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))
-        return;
+        return restyled;
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return;
+        return restyled;
     const QRect desktop = screen->geometry();
     const QRect frame = frameGeometry();
     int x = desktop.width() / 2 - frame.width() / 2;
@@ -112,6 +125,7 @@ void BriskMainWindow::applyScaledStyleAndCentreOnce()
     if (y < 1)
         y = 0;
     move(x, y);
+    return restyled;
 }
 
 void BriskMainWindow::onScale()
@@ -122,8 +136,9 @@ void BriskMainWindow::onScale()
 void BriskMainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    applyScaledStyleAndCentreOnce();
-    // Lays the view out anew with the sizes of the new style.
+    // Lays the view out anew with the sizes of a new style.
+    if (!applyScaledStyleAndCentreOnce())
+        return;
     if (QWidget *view = centralWidget()) {
         // Hiding the view takes the focus away: give it back afterwards.
         QWidget *focus = QApplication::focusWidget();

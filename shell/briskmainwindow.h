@@ -21,6 +21,9 @@ public:
 
     void addTitlePage(WizardPage *page);
     void addPage(WizardPage *page);
+    // Before the window is shown: the given width and the least height the
+    // pages need under the style scaled to that size.
+    void fitHeight(int width);
 
     MainView *view() const { return m_view; }
     QMenu *styleMenu() const { return m_styleMenu; }
@@ -46,7 +49,8 @@ protected:
 #endif
 
 private:
-    void applyScaledStyleAndCentreOnce();
+    // Whether the application's style sheet changed.
+    bool applyScaledStyleAndCentreOnce();
 
     QString m_translatorNames;
     QMenu *m_styleMenu = nullptr;

@@ -86,3 +86,14 @@ void StyleManager::setScaledStyle()
     m_scaler.setSize(m_mainWindow->width(), m_mainWindow->height());
     qApp->setStyleSheet(m_scaler.scaled());
 }
+
+bool StyleManager::updateScaledStyle()
+{
+    if (!m_mainWindow)
+        return false;
+    m_scaler.setSize(m_mainWindow->width(), m_mainWindow->height());
+    if (qApp->styleSheet() == m_scaler.scaled())
+        return false;
+    qApp->setStyleSheet(m_scaler.scaled());
+    return true;
+}

@@ -36,6 +36,11 @@ public slots:
     void setStyle(const QString &stylename);
     void doAction(QAction *action);
     void setScaledStyle();
+    // Applies the scaled style only when it differs from the application's
+    // sheet: setting a sheet re-polishes every widget, and most resizes (the
+    // window shown, centred, moved) leave the scaled sizes as they were.
+    // Whether the sheet changed.
+    bool updateScaledStyle();
 
 private:
     QString m_stylesDirectory;

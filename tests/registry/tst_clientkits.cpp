@@ -40,6 +40,46 @@ int count(const QStringList &messages, const QString &text)
     return found;
 }
 
+XarWriter kitSetting(const QByteArray &value)
+{
+    return XarWriter(XarWriter::toc("<defaults><Defaults><TamarinReg><Namespace name=\"kit\"><NodeDir name=\"root\">"
+                                    "<NodeDir name=\"Kit\"><NodeKey name=\"shared\"><NodeParam name=\"value\">"
+                                    + value + "</NodeParam></NodeKey></NodeDir></NodeDir></Namespace></TamarinReg>"
+                                              "</Defaults></defaults>"));
+}
+
+// Every node with what the kits give it, one line each, in tree order.
+void dump(const Node *node, QStringList &lines)
+{
+    for (const Node *child : node->children()) {
+        QString line = child->path() + QLatin1Char(' ') + QString::number(child->type());
+        if (const auto *key = dynamic_cast<const NodeKey *>(child))
+            line += QStringLiteral(" value=%1 default=%2").arg(key->value(ModeStored), key->defaultValue());
+        lines.append(line);
+        dump(child, lines);
+    }
+}
+
+// Reads the kits of a platform the way the scan did before archives were
+// kept for the repeated loads: every archive opened for every model.
+void loadEveryTime(Registry &registry, const QString &base, const Platform &platform)
+{
+    for (quint32 version : platform.versionList()) {
+        for (quint32 model : platform.hardwareList()) {
+            const QString modelDirectory = base + '/' + Platform::hardwareName(model) + "/Packages";
+            for (const QString &directory : {base + "/Packages", modelDirectory}) {
+                const QDir dir(directory);
+                const QFileInfoList kits =
+                    dir.entryInfoList({"*.xar"}, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+                for (const QFileInfo &kit : kits) {
+                    qDebug() << "loading default.xml files from" << kit.filePath();
+                    registry.loadDefaults(base, kit.filePath(), Platform(version, model));
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 class TestClientKits : public QObject
@@ -105,6 +145,89 @@ private slots:
         QCOMPARE(count(Capture::messages, "v710/Packages/model.xar"), 1);
         QCOMPARE(registry.clientKits(), (QSet<QString>{"Packages/common.xar", "v710/Packages/model.xar"}));
         QCOMPARE(count(Capture::messages, "ignored"), 0);
+    }
+
+    // Kits of the common directory are loaded for every model, and a model's
+    // kit loaded in between may change what a common kit set: the repeated
+    // loads must replay the kit, not skip it. Each archive is still read only
+    // once per platform change.
+    void repeatedKitsReadEachArchiveOnce_data()
+    {
+        QTest::addColumn<quint32>("versions");
+        QTest::newRow("5.0.0") << 0x400u;
+        QTest::newRow("5.0.0 and 4.4.0") << 0x600u;
+    }
+
+    void repeatedKitsReadEachArchiveOnce()
+    {
+        QFETCH(quint32, versions);
+        QTemporaryDir base;
+        QVERIFY(writeKit(base.path(), "Packages/a-common.xar", kitSetting("common")));
+        QVERIFY(writeKit(base.path(), "Packages/b-plain.xar", goodKit()));
+        QVERIFY(writeKit(base.path(), "Packages/c-empty.xar", XarWriter(XarWriter::toc({}))));
+        QVERIFY(writeKit(base.path(), "Packages/d-broken.xar", goodKit().setMagic(0x78617222)));
+        QVERIFY(writeKit(base.path(), "Packages/e-nameless.xar",
+                         XarWriter(XarWriter::toc("<defaults><Defaults><TamarinReg><Namespace name=\"kit\">"
+                                                  "<NodeDir name=\"root\"><NodeKey/></NodeDir></Namespace>"
+                                                  "</TamarinReg></Defaults></defaults>"))));
+        QVERIFY(writeKit(base.path(), "v820/Packages/model.xar", kitSetting("v820")));
+        const Platform platform(versions);
+
+        Registry expected;
+        const QtMessageHandler previous = qInstallMessageHandler(&Capture::handler);
+        loadEveryTime(expected, base.path(), platform);
+        const QStringList expectedMessages = std::exchange(Capture::messages, {});
+
+        Registry registry;
+        const int opened = XarLight::openCalls();
+        registry.loadClientKits(base.path(), platform);
+        const int openedByScan = XarLight::openCalls() - opened;
+        qInstallMessageHandler(previous);
+
+        QCOMPARE(openedByScan, 6);
+        QStringList lines;
+        QStringList expectedLines;
+        dump(registry.top(), lines);
+        dump(expected.top(), expectedLines);
+        QCOMPARE(lines, expectedLines);
+        QCOMPARE(registry.clientKits(), expected.clientKits());
+        const auto kitLines = [](const QStringList &messages) {
+            QStringList kits;
+            for (const QString &message : messages) {
+                if (!message.startsWith("xar:"))
+                    kits.append(message);
+            }
+            return kits;
+        };
+        QCOMPARE(kitLines(Capture::messages), kitLines(expectedMessages));
+        // Five common kits for every model, the model's own kit once, for
+        // every version; the nameless key fails every load of its kit.
+        const qsizetype loads = platform.versionList().size() * platform.hardwareList().size();
+        QCOMPARE(count(Capture::messages, "loading default.xml files from"),
+                 5 * loads + platform.versionList().size());
+        QCOMPARE(count(Capture::messages, "Error with"), loads);
+    }
+
+    // A kit replaced on disk is seen at the next platform change.
+    void everyPlatformChangeReadsTheArchivesAgain()
+    {
+        QTemporaryDir base;
+        QVERIFY(writeKit(base.path(), "Packages/common.xar", kitSetting("first")));
+        DefaultSets::setLocation(QStringLiteral(TEST_DATA_DIR "/defaultsets/"));
+        qputenv("LUMO_AUTO_UPDATE_PATH", base.path().toLocal8Bit());
+        Registry registry;
+        const QtMessageHandler previous = qInstallMessageHandler(&Capture::handler);
+        const int opened = XarLight::openCalls();
+        registry.setPlatform(Platform(0x600), "standard");
+        QCOMPARE(XarLight::openCalls() - opened, 1);
+        QVERIFY(writeKit(base.path(), "Packages/common.xar", kitSetting("second")));
+        registry.setPlatform(Platform(0x400), "standard");
+        qInstallMessageHandler(previous);
+        qputenv("LUMO_AUTO_UPDATE_PATH", "");
+        QCOMPARE(XarLight::openCalls() - opened, 2);
+        const auto *key = dynamic_cast<const NodeKey *>(registry.node("root/Kit/shared"));
+        QVERIFY(key);
+        QCOMPARE(key->defaultValue(), QString("second"));
     }
 
     // The scan's name filter ignores case, loading by extension does not: an

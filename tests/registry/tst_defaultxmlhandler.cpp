@@ -222,6 +222,29 @@ private slots:
         QCOMPARE(registry.exists("root/before"), int(Ok));
     }
 
+    // Kept events replayed into a handler end as the read itself did: the
+    // same error, after the same part of the document was applied.
+    void replayedEventsEndAsTheRead_data() { errorsKeepWhatWasBuilt_data(); }
+
+    void replayedEventsEndAsTheRead()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, message);
+        XmlEvents events;
+        XmlReader::read(document, events);
+
+        Registry registry;
+        DefaultXmlHandler handler(&registry);
+        QString thrown;
+        try {
+            events.replay(handler);
+        } catch (const Error &error) {
+            thrown = error.message();
+        }
+        QCOMPARE(thrown, message);
+        QCOMPARE(registry.exists("root/before"), int(Ok));
+    }
+
     void missingFileWarns()
     {
         Registry registry;

@@ -1,0 +1,69 @@
+#include "benchharness.h"
+
+#include <QTextStream>
+
+#include <algorithm>
+
+#include <sys/resource.h>
+
+BenchHarness::Result BenchHarness::compare(const QString &name, const QString &target, const Run &ours,
+                                           const Run &floor)
+{
+    ours();
+    floor();
+    QList<qint64> oursTimes;
+    QList<qint64> floorTimes;
+    for (int i = 0; i < m_repetitions; ++i) {
+        // Alternate which goes first, so neither always runs on a warm cache.
+        if (i % 2 == 0) {
+            oursTimes.append(ours());
+            floorTimes.append(floor());
+        } else {
+            floorTimes.append(floor());
+            oursTimes.append(ours());
+        }
+    }
+    const Result result{name, medianMs(oursTimes), medianMs(floorTimes), target};
+    printRow(result);
+    return result;
+}
+
+double BenchHarness::medianMs(QList<qint64> nanoseconds)
+{
+    if (nanoseconds.isEmpty())
+        return 0;
+    std::sort(nanoseconds.begin(), nanoseconds.end());
+    const qsizetype middle = nanoseconds.size() / 2;
+    const double median = nanoseconds.size() % 2
+        ? double(nanoseconds.at(middle))
+        : (double(nanoseconds.at(middle - 1)) + double(nanoseconds.at(middle))) / 2;
+    return median / 1e6;
+}
+
+qint64 BenchHarness::peakRssKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss; // KiB on Linux
+}
+
+void BenchHarness::printRow(const Result &result)
+{
+    QTextStream out(stdout);
+    out << "ROW\t" << result.name << '\t' << QString::number(result.oursMs, 'f', 1) << '\t'
+        << QString::number(result.floorMs, 'f', 1) << '\t' << QString::number(result.ratio(), 'f', 2) << '\t'
+        << result.target << Qt::endl;
+}
+
+void BenchHarness::printScaling(const QString &name, double oneMs, double fourMs)
+{
+    QTextStream out(stdout);
+    out << "SCALE\t" << name << '\t' << QString::number(oneMs, 'f', 1) << '\t' << QString::number(fourMs, 'f', 1)
+        << '\t' << QString::number(oneMs > 0 ? fourMs / oneMs : 0, 'f', 2) << "\t< 4.5" << Qt::endl;
+}
+
+void BenchHarness::printMemory(const QString &name, qint64 kib)
+{
+    QTextStream out(stdout);
+    out << "MEM\t" << name << '\t' << QString::number(double(kib) / 1024, 'f', 1) << Qt::endl;
+}
