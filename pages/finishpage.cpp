@@ -108,10 +108,13 @@ bool FinishPage::isModified() const
 {
     const QString path = m_registry->profilePath();
     if (path.isEmpty()) {
-        // Against an untouched registry of the same platform.
-        Tamarin::Registry untouched;
-        untouched.setPlatform(m_registry->currentPlatform(), QStringLiteral("standard"));
-        return afterName(written(untouched)) != afterName(written(*m_registry));
+        // Against an untouched registry of the same platform. It would write
+        // no settings and no files, in the configuration "standard", so those
+        // three alone can tell the written profiles apart, and the defaults
+        // need not be loaded again to know (this runs at every quit).
+        const Tamarin::Node *root = m_registry->top()->child(QStringLiteral("root"));
+        return (root && !root->isDefault()) || !m_registry->files()->isEmpty()
+            || m_registry->config() != QLatin1String("standard");
     }
     QFile file(path);
     if (!file.exists())
