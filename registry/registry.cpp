@@ -172,11 +172,16 @@ void Registry::loadDefaults(const QString &base, const QString &path, const Plat
         qCWarning(lcDefaults, "Impossible to open %s", path.toLocal8Bit().constData());
         return;
     }
+    loadDefaults(&file, path);
+}
+
+void Registry::loadDefaults(QIODevice *device, const QString &name)
+{
     DefaultXmlHandler handler(this);
     try {
-        XmlReader::read(&file, handler);
+        XmlReader::read(device, handler);
     } catch (const Error &error) {
-        qCCritical(lcDefaults) << "Error with" << path << error.message();
+        qCCritical(lcDefaults) << "Error with" << name << error.message();
     }
 }
 

@@ -42,6 +42,8 @@ public:
     // One defaults source: a client kit when the path ends with ".xar", a
     // plain defaults file otherwise. base and platform matter for kits only.
     void loadDefaults(const QString &base, const QString &path, const Platform &platform);
+    // One plain defaults file from an open device; name labels the messages.
+    void loadDefaults(QIODevice *device, const QString &name);
     void loadClientKits(const QString &base, const Platform &platform);
     void addClientKit(const QString &kitName) { m_clientKits.insert(kitName); }
 
