@@ -12,6 +12,7 @@
 #include "profilexmlhandler.h"
 #include "xarlight.h"
 #include "xmlreader.h"
+#include "xmltext.h"
 
 #include <QDate>
 #include <QDir>
@@ -86,6 +87,25 @@ void keepCommon(Node *mine, const Node *theirs)
     const QList<Node *> children = mine->children();
     for (Node *child : children)
         keepCommon(child, theirs->child(child->name()));
+}
+
+// Text content. A raw carriage return comes back from a reader as a line
+// feed, so it is written as a character reference.
+void writeText(QXmlStreamWriter &writer, const QString &text)
+{
+    const QStringList lines = text.split(QLatin1Char('\r'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            writer.writeEntityReference(QStringLiteral("#13"));
+        writer.writeCharacters(lines.at(i));
+    }
+}
+
+void writeTextElement(QXmlStreamWriter &writer, const QString &name, const QString &text)
+{
+    writer.writeStartElement(name);
+    writeText(writer, text);
+    writer.writeEndElement();
 }
 
 QString &fallbackAutoUpdatePath()
@@ -306,7 +326,7 @@ void Registry::writeChildren(QXmlStreamWriter &writer, const Node *dir) const
             writer.writeAttribute(QStringLiteral("name"), child->name());
             writer.writeStartElement(QStringLiteral("NodeParam"));
             writer.writeAttribute(QStringLiteral("name"), QStringLiteral("value"));
-            writer.writeCharacters(static_cast<const NodeKey *>(child)->value(ModeStored));
+            writeText(writer, static_cast<const NodeKey *>(child)->value(ModeStored));
             writer.writeEndElement();
             writer.writeEndElement();
             break;
@@ -328,13 +348,13 @@ void Registry::writeFiles(QXmlStreamWriter &writer, int contentMode) const
         writer.writeAttribute(QStringLiteral("name"), file->path());
         if (!directory) {
             const qsizetype slash = file->path().lastIndexOf(QLatin1Char('/'));
-            writer.writeTextElement(QStringLiteral("Path"), slash > 0 ? file->path().left(slash) : QString());
+            writeTextElement(writer, QStringLiteral("Path"), slash > 0 ? file->path().left(slash) : QString());
             writer.writeTextElement(QStringLiteral("Permissions"), QString::number(file->permissions()));
             writer.writeTextElement(QStringLiteral("Group"), QString::number(file->group()));
             writer.writeTextElement(QStringLiteral("Owner"), QString::number(file->owner()));
         }
         if (!directory && !file->symlink().isEmpty()) {
-            writer.writeTextElement(QStringLiteral("Symlink"), file->symlink());
+            writeTextElement(writer, QStringLiteral("Symlink"), file->symlink());
         } else if (contentMode == ContentBase64) {
             writer.writeTextElement(QStringLiteral("Content"), QString::fromLatin1(file->content().toBase64()));
         } else if (contentMode == ContentSize) {
@@ -499,7 +519,8 @@ int Registry::set(const NodePath &path, const QString &value, int param)
 int Registry::create(const NodePath &path, int valueType)
 {
     const QStringList parts = path.components();
-    if (parts.isEmpty() || node(path))
+    // A name a profile cannot carry would make every later save fail.
+    if (parts.isEmpty() || node(path) || !std::all_of(parts.cbegin(), parts.cend(), XmlText::isValid))
         return NoSuchNode;
     NodeFactory *factory = NodeFactory::instance();
     Node *current = m_top;

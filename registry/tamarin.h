@@ -26,3 +26,4 @@
 #include "xarlight.h"
 #include "xmlhandler.h"
 #include "xmlreader.h"
+#include "xmltext.h"

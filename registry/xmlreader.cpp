@@ -27,14 +27,23 @@ void run(QXmlStreamReader &reader, XmlHandler &handler)
         if (!text.isEmpty())
             handler.characters(std::exchange(text, QString()));
     };
+    int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
             flushText();
+            if (++depth > XmlReader::maxDepth) {
+                handler.fatalError(reader.lineNumber(), reader.columnNumber(),
+                                   QCoreApplication::translate("Tamarin::XmlReader",
+                                                               "Elements nested deeper than %1 levels.")
+                                       .arg(XmlReader::maxDepth));
+                return;
+            }
             handler.startElement(reader.qualifiedName().toString(), reader.attributes());
             break;
         case QXmlStreamReader::EndElement:
             flushText();
+            --depth;
             handler.endElement(reader.qualifiedName().toString());
             break;
         case QXmlStreamReader::Characters:
