@@ -261,6 +261,8 @@ void Registry::scanPackages(const QString &base, const QString &directory, const
     }
 }
 
+static_assert(Registry::maxPathDepth + 5 == XmlReader::maxDepth);
+
 int Registry::writeProfile(QXmlStreamWriter &writer, int contentMode) const
 {
     const Node *root = m_top->child(QStringLiteral("root"));
@@ -520,7 +522,8 @@ int Registry::create(const NodePath &path, int valueType)
 {
     const QStringList parts = path.components();
     // A name a profile cannot carry would make every later save fail.
-    if (parts.isEmpty() || node(path) || !std::all_of(parts.cbegin(), parts.cend(), XmlText::isValid))
+    if (parts.isEmpty() || parts.size() > maxPathDepth || node(path)
+        || !std::all_of(parts.cbegin(), parts.cend(), XmlText::isValid))
         return NoSuchNode;
     NodeFactory *factory = NodeFactory::instance();
     Node *current = m_top;

@@ -311,6 +311,30 @@ private slots:
         }
     }
 
+    // A tree deeper than the reader takes could be saved but never opened
+    // again; the deepest path a profile holds round-trips.
+    void createStopsAtTheDepthAProfileHolds_data()
+    {
+        QTest::addColumn<bool>("directory");
+        QTest::newRow("key") << false;
+        QTest::newRow("directory") << true;
+    }
+
+    void createStopsAtTheDepthAProfileHolds()
+    {
+        QFETCH(bool, directory);
+        const QString deepest = QStringLiteral("root") + QStringLiteral("/d").repeated(Registry::maxPathDepth - 1)
+            + (directory ? QStringLiteral("/") : QString());
+        Registry registry;
+        QCOMPARE(registry.create(QStringLiteral("root/d") + deepest.mid(4), TypeString), int(NoSuchNode));
+        QCOMPARE(registry.create(deepest, TypeString), int(Ok));
+        QCOMPARE(registry.commit("root"), int(Ok));
+        Registry back;
+        QCOMPARE(readProfile(back, write(registry)), int(Ok));
+        QVERIFY(back.node(deepest));
+        QCOMPARE(back.node(deepest)->type(), directory ? int(RegDir) : int(RegKey));
+    }
+
     // XML has no form for these characters: a value, name or path holding
     // one would be saved as a broken document, or not at all, and a platform
     // change (which writes and reads the profile back) would lose the work.
