@@ -139,6 +139,7 @@ private slots:
     {
         // About 85 MB of Base64: long enough to be caught writing.
         QVERIFY(writeRandomFile(path("payload.bin"), 64 * 1024 * 1024));
+        const QStringList before = entries();
         QProcess tool;
         tool.start(QStringLiteral(PROFILE_TOOL),
                    toolArguments({"attach", path("site.xml"), "--path", "/opt/payload.bin", "--from",
@@ -160,6 +161,9 @@ private slots:
         QVERIFY(tool.waitForFinished(30000));
         QCOMPARE(tool.exitStatus(), QProcess::CrashExit);
         QCOMPARE(readFile(path("site.xml")), m_previous);
+        // The new profile was written to an unnamed file, which the kernel
+        // drops with the process.
+        QCOMPARE(entries(), before);
 
         // The previous profile still opens.
         QProcess show;
