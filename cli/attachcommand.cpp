@@ -76,7 +76,8 @@ int AttachCommand::edit(Registry &registry, const QCommandLineParser &parser, co
         return usageError(QStringLiteral("--link needs a target"));
 
     auto entry = std::make_unique<MFile>();
-    entry->setPath(path);
+    if (!entry->setPath(path) || (parser.isSet(linkOption) && !entry->setSymlink(parser.value(linkOption))))
+        return usageError(QStringLiteral("a profile cannot hold control characters in a path or link target"));
     quint32 id = 0;
     if (parser.isSet(ownerOption)) {
         if (!parseId(parser.value(ownerOption), id))

@@ -1,6 +1,7 @@
 #include "mfile.h"
 
 #include "logging.h"
+#include "xmltext.h"
 
 #include <QCoreApplication>
 
@@ -12,8 +13,12 @@ bool MFile::setType(quint32 type)
     return true;
 }
 
+// Paths and link targets a profile cannot carry are refused: the entry
+// would make every later save fail.
 bool MFile::setPath(const QString &path)
 {
+    if (!XmlText::isValid(path))
+        return false;
     m_path = path;
     return true;
 }
@@ -26,6 +31,8 @@ bool MFile::setPermissions(quint32 permissions)
 
 bool MFile::setSymlink(const QString &target)
 {
+    if (!XmlText::isValid(target))
+        return false;
     m_symlink = target;
     m_type = target.isNull() ? File : Link;
     return true;

@@ -184,8 +184,12 @@ void NodeDir::copyContentTo(NodeDir *copy) const
 {
     copyCommonFieldsTo(copy);
     copy->m_fromDefaults = m_fromDefaults;
-    for (const Node *child : m_children)
-        copy->addChild(child->clone());
+    for (const Node *child : m_children) {
+        Node *childCopy = child->clone();
+        // A list directory refuses keys; what it refuses is nobody's.
+        if (!copy->addChild(childCopy))
+            delete childCopy;
+    }
 }
 
 Node *NodeDir::clone() const

@@ -13,6 +13,7 @@
 #include "profilexmlhandler.h"
 #include "uuiddefaultsdir.h"
 #include "xmlreader.h"
+#include "xmltext.h"
 
 #include <QDate>
 #include <QDir>
@@ -109,6 +110,25 @@ private:
     ClientKitCache *m_outer;
 };
 
+// Text content. A raw carriage return comes back from a reader as a line
+// feed, so it is written as a character reference.
+void writeText(QXmlStreamWriter &writer, const QString &text)
+{
+    const QStringList lines = text.split(QLatin1Char('\r'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            writer.writeEntityReference(QStringLiteral("#13"));
+        writer.writeCharacters(lines.at(i));
+    }
+}
+
+void writeTextElement(QXmlStreamWriter &writer, const QString &name, const QString &text)
+{
+    writer.writeStartElement(name);
+    writeText(writer, text);
+    writer.writeEndElement();
+}
+
 QString &fallbackAutoUpdatePath()
 {
     static QString path;
@@ -197,11 +217,16 @@ void Registry::loadDefaults(const QString &base, const QString &path, const Plat
         qCWarning(lcDefaults, "Impossible to open %s", path.toLocal8Bit().constData());
         return;
     }
+    loadDefaults(&file, path);
+}
+
+void Registry::loadDefaults(QIODevice *device, const QString &name)
+{
     DefaultXmlHandler handler(this);
     try {
-        XmlReader::read(&file, handler);
+        XmlReader::read(device, handler);
     } catch (const Error &error) {
-        qCCritical(lcDefaults) << "Error with" << path << error.message();
+        qCCritical(lcDefaults) << "Error with" << name << error.message();
     }
 }
 
@@ -264,6 +289,8 @@ void Registry::scanPackages(const QString &base, const QString &directory, const
         loadDefaults(base, kit.filePath(), platform);
     }
 }
+
+static_assert(Registry::maxPathDepth + 5 == XmlReader::maxDepth);
 
 int Registry::writeProfile(QXmlStreamWriter &writer, int contentMode) const
 {
@@ -330,7 +357,7 @@ void Registry::writeChildren(QXmlStreamWriter &writer, const Node *dir) const
             writer.writeAttribute(QStringLiteral("name"), child->name());
             writer.writeStartElement(QStringLiteral("NodeParam"));
             writer.writeAttribute(QStringLiteral("name"), QStringLiteral("value"));
-            writer.writeCharacters(static_cast<const NodeKey *>(child)->value(ModeStored));
+            writeText(writer, static_cast<const NodeKey *>(child)->value(ModeStored));
             writer.writeEndElement();
             writer.writeEndElement();
             break;
@@ -352,13 +379,13 @@ void Registry::writeFiles(QXmlStreamWriter &writer, int contentMode) const
         writer.writeAttribute(QStringLiteral("name"), file->path());
         if (!directory) {
             const qsizetype slash = file->path().lastIndexOf(QLatin1Char('/'));
-            writer.writeTextElement(QStringLiteral("Path"), slash > 0 ? file->path().left(slash) : QString());
+            writeTextElement(writer, QStringLiteral("Path"), slash > 0 ? file->path().left(slash) : QString());
             writer.writeTextElement(QStringLiteral("Permissions"), QString::number(file->permissions()));
             writer.writeTextElement(QStringLiteral("Group"), QString::number(file->group()));
             writer.writeTextElement(QStringLiteral("Owner"), QString::number(file->owner()));
         }
         if (!directory && !file->symlink().isEmpty()) {
-            writer.writeTextElement(QStringLiteral("Symlink"), file->symlink());
+            writeTextElement(writer, QStringLiteral("Symlink"), file->symlink());
         } else if (contentMode == ContentBase64) {
             writer.writeTextElement(QStringLiteral("Content"), QString::fromLatin1(file->content().toBase64()));
         } else if (contentMode == ContentSize) {
@@ -523,8 +550,11 @@ int Registry::set(const NodePath &path, const QString &value, int param)
 int Registry::create(const NodePath &path, int valueType)
 {
     const QStringList parts = path.components();
-    // A "{UUID}" would turn its directory into a list behind the caller's back.
-    if (parts.isEmpty() || node(path) || parts.contains(UuidDefaultsDir::templateName()))
+    // A name a profile cannot carry would make every later save fail, and a
+    // "{UUID}" would turn its directory into a list behind the caller's back.
+    if (parts.isEmpty() || parts.size() > maxPathDepth || node(path)
+        || !std::all_of(parts.cbegin(), parts.cend(), XmlText::isValid)
+        || parts.contains(UuidDefaultsDir::templateName()))
         return NoSuchNode;
     NodeFactory *factory = NodeFactory::instance();
     Node *current = m_top;

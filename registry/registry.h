@@ -43,6 +43,8 @@ public:
     // One defaults source: a client kit when the path ends with ".xar", a
     // plain defaults file otherwise. base and platform matter for kits only.
     void loadDefaults(const QString &base, const QString &path, const Platform &platform);
+    // One plain defaults file from an open device; name labels the messages.
+    void loadDefaults(QIODevice *device, const QString &name);
     void loadClientKits(const QString &base, const Platform &platform);
     void addClientKit(const QString &kitName) { m_clientKits.insert(kitName); }
 
@@ -77,7 +79,12 @@ public:
     int list(const NodePath &path, QMap<QString, _RegNodeType> &map, int param) const;
     int list(const NodePath &path, QMap<QString, _RegNodeType> &map, const QString &paramName) const;
     int set(const NodePath &path, const QString &value, int param);
+    // Creates a key, or a directory when the path ends with "/". Refuses paths
+    // deeper than maxPathDepth: a profile could not be read back.
     int create(const NodePath &path, int valueType);
+    // Profile, ProfileRegistry, TamarinReg and Namespace, the directories, then
+    // NodeKey and NodeParam must fit within the reader's nesting limit.
+    static constexpr int maxPathDepth = 251;
     int remove(const NodePath &path);
     int revert(const NodePath &path);
     int commit(const NodePath &path);

@@ -28,3 +28,4 @@
 #include "xmlevents.h"
 #include "xmlhandler.h"
 #include "xmlreader.h"
+#include "xmltext.h"

@@ -1,6 +1,7 @@
 #include "valuevalidator.h"
 
 #include "vocabulary.h"
+#include "xmltext.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -107,6 +108,9 @@ bool ValueValidator::isIpv6(const QString &text)
 
 bool ValueValidator::acceptsType(int valueType, const QString &text)
 {
+    // Whatever its type, a value must survive being saved in a profile.
+    if (!XmlText::isValid(text))
+        return false;
     switch (valueType) {
     case TypeString:
     case TypeRc4:

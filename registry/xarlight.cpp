@@ -158,7 +158,11 @@ private:
             if (status != Z_OK)
                 return fail(m_stream.msg ? m_stream.msg : "inflate error");
         }
-        return length - int(m_stream.avail_out);
+        const int produced = length - int(m_stream.avail_out);
+        m_inflated += produced;
+        if (m_inflated > XarLight::maxTocBytes)
+            return fail("table of contents inflates beyond the limit");
+        return produced;
     }
 
     bool refill()
@@ -182,6 +186,7 @@ private:
 
     QFile &m_file; // not owned: the archive's handle owns it
     quint64 m_remaining = 0; // compressed bytes not read from the file yet
+    qint64 m_inflated = 0; // bytes handed to the XML reader so far
     z_stream m_stream {};
     bool m_ready = false;
     bool m_finished = false;

@@ -19,6 +19,9 @@ public:
     // Bound on the names, texts and attributes kept from one archive, so that
     // a table of contents cannot exhaust memory.
     static constexpr qint64 maxKeptBytes = 64 * 1024 * 1024;
+    // Bound on the inflated table of contents: a few compressed megabytes can
+    // expand into gigabytes that would take minutes to read past.
+    static constexpr qint64 maxTocBytes = 256 * 1024 * 1024;
 
     explicit XarLight(const QString &path);
     ~XarLight();

@@ -47,14 +47,23 @@ void run(QXmlStreamReader &reader, XmlHandler &handler)
         if (!text.isEmpty())
             handler.characters(std::exchange(text, QString()));
     };
+    int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
             flushText();
+            if (++depth > XmlReader::maxDepth) {
+                handler.fatalError(reader.lineNumber(), reader.columnNumber(),
+                                   QCoreApplication::translate("Tamarin::XmlReader",
+                                                               "Elements nested deeper than %1 levels.")
+                                       .arg(XmlReader::maxDepth));
+                return;
+            }
             handler.startElement(elementName(reader.qualifiedName(), otherName), reader.attributes());
             break;
         case QXmlStreamReader::EndElement:
             flushText();
+            --depth;
             handler.endElement(elementName(reader.qualifiedName(), otherName));
             break;
         case QXmlStreamReader::Characters:

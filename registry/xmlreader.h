@@ -13,6 +13,11 @@ class XmlHandler;
 class XmlReader final
 {
 public:
+    // Deepest element nesting accepted. The settings tree follows the
+    // document's nesting, and walking a tree thousands of levels deep would
+    // overflow the stack; real files stay below twenty levels.
+    static constexpr int maxDepth = 256;
+
     static void read(QIODevice *device, XmlHandler &handler);
     static void read(const QByteArray &document, XmlHandler &handler);
 };
