@@ -10,12 +10,12 @@
 #include "nodedir.h"
 #include "nodefactory.h"
 #include "nodekey.h"
+#include "profilewriter.h"
 #include "profilexmlhandler.h"
 #include "uuiddefaultsdir.h"
 #include "xmlreader.h"
 #include "xmltext.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -110,24 +110,6 @@ private:
     ClientKitCache *m_outer;
 };
 
-// Text content. A raw carriage return comes back from a reader as a line
-// feed, so it is written as a character reference.
-void writeText(QXmlStreamWriter &writer, const QString &text)
-{
-    const QStringList lines = text.split(QLatin1Char('\r'));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            writer.writeEntityReference(QStringLiteral("#13"));
-        writer.writeCharacters(lines.at(i));
-    }
-}
-
-void writeTextElement(QXmlStreamWriter &writer, const QString &name, const QString &text)
-{
-    writer.writeStartElement(name);
-    writeText(writer, text);
-    writer.writeEndElement();
-}
 
 QString &fallbackAutoUpdatePath()
 {
@@ -294,106 +276,9 @@ static_assert(Registry::maxPathDepth + 5 == XmlReader::maxDepth);
 
 int Registry::writeProfile(QXmlStreamWriter &writer, int contentMode) const
 {
-    const Node *root = m_top->child(QStringLiteral("root"));
-    writer.setAutoFormatting(true);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("Profile"));
-    writer.writeStartElement(QStringLiteral("ProfileSettings"));
-    writer.writeTextElement(QStringLiteral("Name"),
-                            QStringLiteral("Lumo-Profile-") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
-    writer.writeTextElement(QStringLiteral("RegistryRoot"), QStringLiteral("root"));
-    if (!m_currentPlatform.isNull()) {
-        writer.writeStartElement(QStringLiteral("Target"));
-        const quint32 versions = m_currentPlatform.versions();
-        // A client of 4.0.0 or 4.0.1 takes its version from the hardware, so
-        // the hardware is left out when it would mix them with other versions.
-        const bool oldestAlone = (versions & 0x3) == 0 || versions == 0x1 || versions == 0x2;
-        const QString hardware = m_currentPlatform.hardwareString();
-        if (!hardware.isEmpty() && oldestAlone)
-            writer.writeTextElement(QStringLiteral("Hardware"), hardware);
-        const QString version = m_currentPlatform.versionsString();
-        if (!version.isEmpty())
-            writer.writeTextElement(QStringLiteral("Version"), version);
-        writer.writeTextElement(QStringLiteral("Config"), m_config);
-        writer.writeEndElement();
-    }
-    writer.writeEndElement();
-    writer.writeStartElement(QStringLiteral("ProfileRegistry"));
-    writer.writeStartElement(QStringLiteral("TamarinReg"));
-    writer.writeStartElement(QStringLiteral("Namespace"));
-    writer.writeAttribute(QStringLiteral("name"), QStringLiteral("root"));
-    if (root && !root->isDefault()) {
-        writer.writeStartElement(QStringLiteral("NodeDir"));
-        writer.writeAttribute(QStringLiteral("name"), root->name());
-        writeChildren(writer, root);
-        writer.writeEndElement();
-    }
-    writer.writeEndElement();
-    writer.writeEndElement();
-    writer.writeEndElement();
-    writer.writeStartElement(QStringLiteral("ProfileFiles"));
-    writeFiles(writer, contentMode);
-    writer.writeEndElement();
-    writer.writeEndElement();
-    writer.writeEndDocument();
+    // Writing regenerates the file list's index entry; nothing else changes.
+    ProfileWriter(*this, const_cast<ProfileFiles &>(m_files), writer, contentMode).write();
     return Ok;
-}
-
-void Registry::writeChildren(QXmlStreamWriter &writer, const Node *dir) const
-{
-    const QList<Node *> children = dir->children(false);
-    for (const Node *child : children) {
-        if (child->isDefault())
-            continue;
-        switch (child->type()) {
-        case RegDir:
-            writer.writeStartElement(QStringLiteral("NodeDir"));
-            writer.writeAttribute(QStringLiteral("name"), child->name());
-            writeChildren(writer, child);
-            writer.writeEndElement();
-            break;
-        case RegKey:
-            writer.writeStartElement(QStringLiteral("NodeKey"));
-            writer.writeAttribute(QStringLiteral("name"), child->name());
-            writer.writeStartElement(QStringLiteral("NodeParam"));
-            writer.writeAttribute(QStringLiteral("name"), QStringLiteral("value"));
-            writeText(writer, static_cast<const NodeKey *>(child)->value(ModeStored));
-            writer.writeEndElement();
-            writer.writeEndElement();
-            break;
-        default:
-            qCWarning(lcProfile, "unexpected node to export: %d", child->type());
-            break;
-        }
-    }
-}
-
-void Registry::writeFiles(QXmlStreamWriter &writer, int contentMode) const
-{
-    if (m_files.isEmpty())
-        return;
-    const QList<MFile *> files = const_cast<ProfileFiles &>(m_files).files(ProfileFiles::WithIndex);
-    for (const MFile *file : files) {
-        const bool directory = file->type() == MFile::Directory;
-        writer.writeStartElement(directory ? QStringLiteral("Directory") : QStringLiteral("File"));
-        writer.writeAttribute(QStringLiteral("name"), file->path());
-        if (!directory) {
-            const qsizetype slash = file->path().lastIndexOf(QLatin1Char('/'));
-            writeTextElement(writer, QStringLiteral("Path"), slash > 0 ? file->path().left(slash) : QString());
-            writer.writeTextElement(QStringLiteral("Permissions"), QString::number(file->permissions()));
-            writer.writeTextElement(QStringLiteral("Group"), QString::number(file->group()));
-            writer.writeTextElement(QStringLiteral("Owner"), QString::number(file->owner()));
-        }
-        if (!directory && !file->symlink().isEmpty()) {
-            writeTextElement(writer, QStringLiteral("Symlink"), file->symlink());
-        } else if (contentMode == ContentBase64) {
-            writer.writeTextElement(QStringLiteral("Content"), QString::fromLatin1(file->content().toBase64()));
-        } else if (contentMode == ContentSize) {
-            writer.writeTextElement(QStringLiteral("Content"), QStringLiteral("... content size: %1 ...")
-                                                                   .arg(MFile::formatSize(file->content().size(), true)));
-        }
-        writer.writeEndElement();
-    }
 }
 
 int Registry::exportProfile(QFileDevice *file, int contentMode)

@@ -104,8 +104,6 @@ private:
     void loadClientKit(const QString &base, const QString &path, const Platform &platform);
     void scanPackages(const QString &base, const QString &directory, const Platform &platform);
     void mergeFrom(const Registry &other);
-    void writeChildren(QXmlStreamWriter &writer, const Node *dir) const;
-    void writeFiles(QXmlStreamWriter &writer, int contentMode) const;
 
     Platform m_availablePlatform = Platform::all();
     Platform m_currentPlatform;

@@ -17,6 +17,7 @@
 #include "nodevalue.h"
 #include "platform.h"
 #include "profilefiles.h"
+#include "profilewriter.h"
 #include "profilexmlhandler.h"
 #include "registry.h"
 #include "uuiddefaultsdir.h"
