@@ -93,6 +93,17 @@ XarWriter &appendLargeSubdocument(XarWriter &writer, const QByteArray &name, qin
     return writer.appendToc("</" + name + '>');
 }
 
+// An archive that opened holds the subdocument "defaults" with an empty
+// "Defaults" element; one that did not gives nothing.
+void expectEmptyDefaults(XarLight &archive, bool opens)
+{
+    QString text;
+    QCOMPARE(archive.extractSubdocument(QStringLiteral("defaults"), text), opens);
+    if (opens)
+        QCOMPARE(compact(text), QStringLiteral("<Defaults/>"));
+    archive.close();
+}
+
 } // namespace
 
 class TestXarLight : public QObject
@@ -306,11 +317,7 @@ void TestXarLight::open()
     XarLight archive(writeArchive(writer));
     QCOMPARE(archive.open(), opens);
     QCOMPARE(archive.isOpen(), opens);
-    QString text;
-    QCOMPARE(archive.extractSubdocument(QStringLiteral("defaults"), text), opens);
-    if (opens)
-        QCOMPARE(compact(text), QStringLiteral("<Defaults/>"));
-    archive.close();
+    expectEmptyDefaults(archive, opens);
 }
 
 void TestXarLight::entitiesAreNotLoaded_data()
@@ -360,11 +367,7 @@ void TestXarLight::entitiesAreNotLoaded()
 
     XarLight archive(writeArchive(XarWriter(toc)));
     QCOMPARE(archive.open(), opens);
-    QString text;
-    QCOMPARE(archive.extractSubdocument(QStringLiteral("defaults"), text), opens);
-    if (opens)
-        QCOMPARE(compact(text), QStringLiteral("<Defaults/>"));
-    archive.close();
+    expectEmptyDefaults(archive, opens);
 }
 
 void TestXarLight::keptDataIsCapped_data()
@@ -411,11 +414,7 @@ void TestXarLight::keptDataIsCapped()
 
     XarLight archive(writeArchive(writer));
     QCOMPARE(archive.open(), opens);
-    QString text;
-    QCOMPARE(archive.extractSubdocument(QStringLiteral("defaults"), text), opens);
-    if (opens)
-        QCOMPARE(compact(text), QStringLiteral("<Defaults/>"));
-    archive.close();
+    expectEmptyDefaults(archive, opens);
 }
 
 void TestXarLight::lifecycle()

@@ -59,10 +59,10 @@ bool ScriptedDialogs::take(AnswerKind kind, const Question &question, Answer *an
     return true;
 }
 
-QString ScriptedDialogs::openFileName(QWidget *, const QString &caption, const QString &dir, const QString &filter)
+QString ScriptedDialogs::askFile(Kind kind, const QString &caption, const QString &dir, const QString &filter)
 {
     Question question;
-    question.kind = OpenFile;
+    question.kind = kind;
     question.title = caption;
     question.dir = dir;
     question.filter = filter;
@@ -70,15 +70,14 @@ QString ScriptedDialogs::openFileName(QWidget *, const QString &caption, const Q
     return take(FileAnswer, question, &answer) ? answer.text : QString();
 }
 
+QString ScriptedDialogs::openFileName(QWidget *, const QString &caption, const QString &dir, const QString &filter)
+{
+    return askFile(OpenFile, caption, dir, filter);
+}
+
 QString ScriptedDialogs::saveFileName(QWidget *, const QString &caption, const QString &dir, const QString &filter)
 {
-    Question question;
-    question.kind = SaveFile;
-    question.title = caption;
-    question.dir = dir;
-    question.filter = filter;
-    Answer answer;
-    return take(FileAnswer, question, &answer) ? answer.text : QString();
+    return askFile(SaveFile, caption, dir, filter);
 }
 
 QMessageBox::StandardButton ScriptedDialogs::message(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,

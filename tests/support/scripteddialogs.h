@@ -63,6 +63,7 @@ private:
         bool ok = true;
     };
     bool take(AnswerKind kind, const Question &question, Answer *answer);
+    QString askFile(Kind kind, const QString &caption, const QString &dir, const QString &filter);
 
     QList<Answer> m_answers;
 };
