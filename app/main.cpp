@@ -43,10 +43,15 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Rirezav Ivuzov"));
     QApplication::setApplicationVersion(QStringLiteral("5.0.0.25013"));
 
+    // The profile or the start-up defaults are read while the window is
+    // built: each takes about as long as the other, and neither needs the
+    // other before the pages are added.
+    std::future<Vireo *> vireo = Vireo::instanceAside();
     int exitCode = 0;
     {
         VireoMainWindow window(QString{});
-        window.addWizardPages(Vireo::instance()->registry());
+        window.setInitialWidth(900);
+        window.addWizardPages(vireo.get()->registry());
         window.fitHeight(900);
         window.show();
         // For the start-up benchmark only (bench/startup_bench): quit as soon

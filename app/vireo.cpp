@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QThread>
 
 Q_LOGGING_CATEGORY(lcVireo, "vireo.startup")
 
@@ -28,8 +29,21 @@ Vireo *Vireo::instance()
     return vireo;
 }
 
+std::future<Vireo *> Vireo::instanceAside()
+{
+    QThread *caller = QThread::currentThread();
+    return std::async(std::launch::async, [caller] {
+        Vireo *vireo = instance();
+        vireo->moveToThread(caller);
+        return vireo;
+    });
+}
+
 Vireo::Vireo()
 {
+    // A child as well as a member: the editor builds Vireo aside from the
+    // GUI thread and then moves it, registry included, to the GUI thread.
+    m_registry.setParent(this);
     start(QCoreApplication::arguments());
 }
 

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <future>
+
 class VireoPage;
 
 // The application object: owns the one settings registry of the run and
@@ -15,6 +17,11 @@ class Vireo : public QObject
 
 public:
     static Vireo *instance();
+    // Creates the instance on a thread of its own, which reads the profile or
+    // the start-up platform's defaults meanwhile, and then hands it, registry
+    // included, to the calling thread. The caller connects nothing to the
+    // registry before the result is ready.
+    static std::future<Vireo *> instanceAside();
 
     Tamarin::Registry *registry() { return &m_registry; }
     bool isSelectedPage(const VireoPage *inPage) const { return inPage == m_selectedPage; }

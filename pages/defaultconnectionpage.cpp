@@ -2,10 +2,14 @@
 
 #include "defaultconnectionframe.h"
 
-DefaultConnectionPage::DefaultConnectionPage(Tamarin::Registry *registry, QWidget *parent) : VireoPage(parent)
+DefaultConnectionPage::DefaultConnectionPage(Tamarin::Registry *registry, QWidget *parent) : VireoPage(registry, parent)
 {
-    addFrame(new DefaultConnectionFrame(registry));
     retranslateUi();
+}
+
+ControlFrame *DefaultConnectionPage::createFrame(Tamarin::Registry *registry)
+{
+    return new DefaultConnectionFrame(registry);
 }
 
 QString DefaultConnectionPage::title() const

@@ -3,10 +3,21 @@
 #include "filesframe.h"
 
 FilesPage::FilesPage(Tamarin::Registry *registry, QWidget *parent)
-    : VireoPage(parent), m_frame(new FilesFrame(registry))
+    : VireoPage(registry, parent)
 {
-    addFrame(m_frame);
     retranslateUi();
+}
+
+FilesFrame *FilesPage::frame()
+{
+    ensureFrame();
+    return m_frame;
+}
+
+ControlFrame *FilesPage::createFrame(Tamarin::Registry *registry)
+{
+    m_frame = new FilesFrame(registry);
+    return m_frame;
 }
 
 QString FilesPage::title() const

@@ -20,8 +20,12 @@ public:
     QString description() const override;
     void retranslateUi() override;
 
-    FilesFrame *frame() const { return m_frame; }
+    // Builds the frame if the page was not shown yet.
+    FilesFrame *frame();
+
+protected:
+    ControlFrame *createFrame(Tamarin::Registry *registry) override;
 
 private:
-    FilesFrame *m_frame = nullptr;
+    FilesFrame *m_frame = nullptr; // owned through the widget tree, once built
 };

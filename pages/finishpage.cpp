@@ -42,7 +42,7 @@ QByteArray afterName(const QByteArray &profile)
 } // namespace
 
 FinishPage::FinishPage(Tamarin::Registry *registry, QWidget *parent)
-    : VireoPage(parent)
+    : VireoPage(registry, parent)
     , m_registry(registry)
     , m_caption(new QLabel(this))
     , m_preview(new QTextBrowser(this))

@@ -2,10 +2,14 @@
 
 #include "platformframe.h"
 
-PlatformPage::PlatformPage(Tamarin::Registry *registry, QWidget *parent) : VireoPage(parent)
+PlatformPage::PlatformPage(Tamarin::Registry *registry, QWidget *parent) : VireoPage(registry, parent)
 {
-    addFrame(new PlatformFrame(registry));
     retranslateUi();
+}
+
+ControlFrame *PlatformPage::createFrame(Tamarin::Registry *registry)
+{
+    return new PlatformFrame(registry);
 }
 
 QString PlatformPage::title() const

@@ -13,4 +13,7 @@ public:
     QString title() const override;
     QString description() const override;
     void retranslateUi() override;
+
+protected:
+    ControlFrame *createFrame(Tamarin::Registry *registry) override;
 };

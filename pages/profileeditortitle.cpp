@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 ProfileEditorTitle::ProfileEditorTitle(Tamarin::Registry *registry, QWidget *parent)
-    : VireoPage(parent), m_registry(registry), m_title(new QLabel(this)), m_body(new QLabel(this))
+    : VireoPage(registry, parent), m_registry(registry), m_title(new QLabel(this)), m_body(new QLabel(this))
 {
     m_title->setObjectName(QStringLiteral("Title"));
     m_body->setObjectName(QStringLiteral("Body"));

@@ -4,10 +4,14 @@
 
 #include <accordion.h>
 
-RegistryEditorPage::RegistryEditorPage(Tamarin::Registry *registry, QWidget *parent) : VireoPage(parent)
+RegistryEditorPage::RegistryEditorPage(Tamarin::Registry *registry, QWidget *parent) : VireoPage(registry, parent)
 {
-    addFrame(new RegistryEditorFrame(registry));
     retranslateUi();
+}
+
+ControlFrame *RegistryEditorPage::createFrame(Tamarin::Registry *registry)
+{
+    return new RegistryEditorFrame(registry);
 }
 
 QString RegistryEditorPage::title() const

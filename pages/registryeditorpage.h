@@ -18,4 +18,7 @@ public:
     QString description() const override;
     QString helpText() const override;
     void retranslateUi() override;
+
+protected:
+    ControlFrame *createFrame(Tamarin::Registry *registry) override;
 };

@@ -8,7 +8,8 @@
 
 #include <QVBoxLayout>
 
-VireoPage::VireoPage(QWidget *parent) : WizardPage(parent), m_accordion(new Accordion(this))
+VireoPage::VireoPage(Tamarin::Registry *registry, QWidget *parent)
+    : WizardPage(parent), m_registry(registry), m_accordion(new Accordion(this))
 {
     // Pages without frames (title, finish) never show their accordion.
     m_accordion->hide();
@@ -23,7 +24,29 @@ QString VireoPage::helpText() const
 
 void VireoPage::activate()
 {
+    ensureFrame();
     Vireo::instance()->setSelectedPage(this);
+}
+
+void VireoPage::ensureFrame()
+{
+    if (m_frameAsked)
+        return;
+    m_frameAsked = true;
+    if (ControlFrame *frame = createFrame(m_registry))
+        addFrame(frame);
+}
+
+ControlFrame *VireoPage::createFrame(Tamarin::Registry *)
+{
+    return nullptr;
+}
+
+void VireoPage::showEvent(QShowEvent *event)
+{
+    // The stacked view shows a page before it announces it as current.
+    ensureFrame();
+    WizardPage::showEvent(event);
 }
 
 void VireoPage::onHelpChanged()
@@ -34,12 +57,14 @@ void VireoPage::onHelpChanged()
 
 void VireoPage::addFrame(ControlFrame *frame)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_accordion, 10);
-    m_accordion->show();
     // Each frame class declares its own helpChanged().
     connect(frame, SIGNAL(helpChanged()), this, SLOT(onHelpChanged()));
     auto *item = new AccordionItem(frame);
     m_accordion->addItem(item);
     m_accordion->selectionChanged(item);
+    // Shown last: a page being shown shows its accordion with all of it at
+    // once, where a child added to a shown widget would appear an event later.
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_accordion, 10);
+    m_accordion->show();
 }

@@ -12,16 +12,24 @@ class Registry;
 // Common base of the profile wizard's pages. A content page holds one frame
 // in its accordion and passes the frame's help to the sidebar while it is the
 // shown page.
+//
+// A content page builds its frame when it is first shown (or first asked
+// for), not when it is constructed: building and styling every page up front
+// was most of the editor's start-up, and a frame reads the registry as it is
+// when it is built.
 class VireoPage : public WizardPage
 {
     Q_OBJECT
 
 public:
-    explicit VireoPage(QWidget *parent = nullptr);
+    explicit VireoPage(Tamarin::Registry *registry, QWidget *parent = nullptr);
 
     QString helpText() const override;
     void activate() override;
 
+    // Builds the page's frame unless it is built already.
+    void ensureFrame();
+    // Null until the frame is built: the accordion stays empty till then.
     Accordion *accordion() const { return m_accordion; }
 
 signals:
@@ -31,10 +39,17 @@ public slots:
     void onHelpChanged();
 
 protected:
-    // Puts the page's one frame in its accordion, opened, and follows the
-    // frame's own helpChanged() signal.
-    void addFrame(ControlFrame *frame);
+    // The page's one frame, asked for once by ensureFrame(); pages without a
+    // frame (title, finish) keep this one.
+    virtual ControlFrame *createFrame(Tamarin::Registry *registry);
+    void showEvent(QShowEvent *event) override;
 
 private:
-    Accordion *m_accordion = nullptr; // owned through the widget tree
+    // Puts the frame in the page's accordion, opened, and follows the frame's
+    // own helpChanged() signal.
+    void addFrame(ControlFrame *frame);
+
+    Tamarin::Registry *m_registry = nullptr; // not owned: Vireo owns the registry
+    Accordion *m_accordion = nullptr;        // owned through the widget tree
+    bool m_frameAsked = false;
 };

@@ -121,6 +121,9 @@ QString &fallbackAutoUpdatePath()
 
 Registry::Registry(QObject *parent) : QObject(parent)
 {
+    // A child as well as a member, so that it moves with the registry when
+    // the registry is handed to another thread.
+    m_files.setParent(this);
     reset();
 }
 

@@ -91,17 +91,22 @@ void BriskMainWindow::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
 }
 
+void BriskMainWindow::setInitialWidth(int width)
+{
+    resize(width, height());
+    StyleManager::instance()->updateScaledStyle();
+}
+
 void BriskMainWindow::fitHeight(int width)
 {
-    // The style's sizes follow the window's height and the least height
-    // follows the style, so the height is taken once the style is scaled to
-    // about the right size. A shown window that has to grow is restyled, one
-    // whole application of the style sheet per step, and the window system
-    // may answer with its former size, which restyles it twice more; the
-    // pixel to spare covers the one that the shown window's layout may add.
     resize(width, minimumSizeHint().height());
-    StyleManager::instance()->updateScaledStyle();
-    resize(width, minimumSizeHint().height() + 1);
+    // A sheet sized by the height changes with it, and the least height with
+    // the sheet: take the height once more under the sheet of the first one.
+    // The pixel to spare covers the one that the shown window's layout may
+    // add, which would restyle it again. The built-in sheet follows the width
+    // only and is not applied again here.
+    if (StyleManager::instance()->updateScaledStyle())
+        resize(width, minimumSizeHint().height() + 1);
 }
 
 bool BriskMainWindow::applyScaledStyleAndCentreOnce()

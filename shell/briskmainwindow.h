@@ -21,6 +21,10 @@ public:
 
     void addTitlePage(WizardPage *page);
     void addPage(WizardPage *page);
+    // Before the pages are added: the window's width, with the style scaled
+    // to it at once. Applying a sheet re-polishes every widget, so the pages
+    // are best polished once, under the sizes they will be shown with.
+    void setInitialWidth(int width);
     // Before the window is shown: the given width and the least height the
     // pages need under the style scaled to that size.
     void fitHeight(int width);

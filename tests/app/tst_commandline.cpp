@@ -3,7 +3,7 @@
 #include <QTest>
 
 // Runs the real program: "--help" anywhere prints the usage and quits before
-// any window or registry exists.
+// any window or registry exists; otherwise it starts and can quit once shown.
 class TestCommandLine : public QObject
 {
     Q_OBJECT
@@ -35,6 +35,38 @@ private slots:
                                                 "  --infile <file>\n"
                                                 "  --outfile <file>\n");
         QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), expected);
+    }
+
+    // The profile or the start-up defaults are read on a thread of their own
+    // while the window is built; the pages get a registry that is whole and
+    // belongs to the GUI thread.
+    void startsAndQuitsOnceShown_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("start-up platform") << QStringList{};
+        QTest::newRow("profile") << QStringList{"--infile", TEST_DATA_DIR "/profiles/site.xml"};
+        QTest::newRow("missing profile") << QStringList{"--infile", "missing.xml"};
+    }
+
+    void startsAndQuitsOnceShown()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir workingDir;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), workingDir.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("RIREZAV_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(workingDir.path());
+        program.start(QStringLiteral(EDITOR_PATH), arguments);
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+        // Qt's complaints about objects used across threads all start so.
+        QVERIFY2(!errors.contains(QLatin1String("QObject")), qPrintable(errors));
+        QVERIFY2(!errors.contains(QLatin1String("QThread")), qPrintable(errors));
     }
 };
 

@@ -32,6 +32,14 @@ QString comparable(QString profile)
     return profile.replace(name, QStringLiteral("<Name/>")).replace(uuid, QStringLiteral("{UUID}"));
 }
 
+void openPage(QWidget &window, const QString &title)
+{
+    for (QPushButton *entry : window.findChild<IndexView *>()->findChildren<QPushButton *>()) {
+        if (entry->text() == title)
+            entry->click();
+    }
+}
+
 } // namespace
 
 // The editor as its main function builds it, driven like a user would: open
@@ -52,27 +60,39 @@ private slots:
         Q_INIT_RESOURCE(application);
         initDefaultSets();
         VireoMainWindow window{QString()};
-        window.resize(900, window.minimumSizeHint().height());
+        window.setInitialWidth(900);
         Tamarin::Registry *registry = Vireo::instance()->registry();
         window.addWizardPages(registry);
+        window.fitHeight(900);
         window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QSize shownSize = window.size();
         QCOMPARE(registry->profilePath(), m_profile);
         QCOMPARE(registry->currentPlatform().versions(), 0x400u);
 
+        // A page's frame is built when the page is first shown.
+        QVERIFY(!window.findChild<PlatformSelector *>());
+        openPage(window, QStringLiteral("Platform"));
         auto *versions = window.findChild<PlatformSelector *>()->findChildren<QComboBox *>().first();
+        QVERIFY(versions->isVisible());
         versions->setCurrentIndex(versions->findData(0x200u));
         QCOMPARE(registry->currentPlatform().versions(), 0x200u);
 
+        openPage(window, QStringLiteral("Connection"));
         auto *connection = window.findChild<DefaultConnectionEditor *>();
         connection->findChild<QLineEdit *>()->setText(QStringLiteral("rds.example.org"));
         auto *types = connection->findChild<QComboBox *>();
         types->setCurrentIndex(types->findData(QStringLiteral("freerdp")));
 
+        // Every page built, the window kept the size it was shown with: the
+        // content area is as tall as the tallest page from the start.
+        openPage(window, QStringLiteral("Registry"));
+        openPage(window, QStringLiteral("Files"));
+        QCoreApplication::processEvents();
+        QCOMPARE(window.size(), shownSize);
+
         // To the last page through the index, as a user would.
-        for (QPushButton *entry : window.findChild<IndexView *>()->findChildren<QPushButton *>()) {
-            if (entry->text() == QLatin1String("Finish"))
-                entry->click();
-        }
+        openPage(window, QStringLiteral("Finish"));
         QPushButton *save = nullptr;
         for (QPushButton *candidate : window.findChildren<QPushButton *>()) {
             if (candidate->text() == QLatin1String("Save Profile"))

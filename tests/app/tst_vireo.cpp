@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 
 using namespace Tamarin;
@@ -58,8 +59,13 @@ private slots:
         QTemporaryDir work;
         QVERIFY(QDir(work.path()).mkpath("auto-update"));
         QVERIFY(QDir::setCurrent(work.path()));
-        Vireo *vireo = Vireo::instance();
+        // Built aside, as the editor does, and handed over whole.
+        Vireo *vireo = Vireo::instanceAside().get();
+        QCOMPARE(Vireo::instance(), vireo);
         Registry *registry = vireo->registry();
+        QCOMPARE(vireo->thread(), QThread::currentThread());
+        QCOMPARE(registry->thread(), QThread::currentThread());
+        QCOMPARE(registry->files()->thread(), QThread::currentThread());
 
         // Without "--infile": the start-up platform, and ./auto-update.
         QCOMPARE(registry->currentPlatform().versions(), 0x400u);

@@ -31,6 +31,9 @@ private slots:
         RegistryEditorPage page(&registry);
         QCOMPARE(page.title(), QStringLiteral("Registry"));
         QCOMPARE(page.description(), QString());
+        // The frame is built when the page is first shown.
+        QCOMPARE(page.accordion()->items().size(), 0);
+        page.show();
         QCOMPARE(page.accordion()->items().size(), 1);
         QCOMPARE(page.accordion()->currentItem()->content()->title(), QStringLiteral("Registry Editor"));
         QVERIFY(page.accordion()->currentItem()->content()->icon().isNull());
