@@ -43,16 +43,18 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Rirezav Ivuzov"));
     QApplication::setApplicationVersion(QStringLiteral("5.0.0.25013"));
 
-    // The profile or the start-up defaults are read while the window is
-    // built: each takes about as long as the other, and neither needs the
-    // other before the pages are added.
-    std::future<Vireo *> vireo = Vireo::instanceAside();
+    // The profile or the start-up defaults are read on a thread of their own
+    // while the window and its pages are built over Vireo's registry, still
+    // empty; that registry then adopts what was read, and the pages see one
+    // reset, as at any change of platform.
+    auto reading = Vireo::startAside(app.arguments());
     int exitCode = 0;
     {
-        VireoMainWindow window(QString{});
-        window.setInitialWidth(900);
-        window.addWizardPages(vireo.get()->registry());
+        VireoMainWindow window(QString{}, 900);
+        Tamarin::Registry *registry = Vireo::instance()->registry();
+        window.addWizardPages(registry);
         window.fitHeight(900);
+        registry->adopt(*reading.get());
         window.show();
         // For the start-up benchmark only (bench/startup_bench): quit as soon
         // as the window is shown.

@@ -12,6 +12,9 @@ namespace {
 
 const quint32 startupVersion = 0x400;
 
+// Set by Vireo::startAside(): the instance then leaves its registry empty.
+bool startedAside = false;
+
 void recordLocalAutoUpdate()
 {
     const QFileInfo local(QStringLiteral("./auto-update"));
@@ -29,22 +32,22 @@ Vireo *Vireo::instance()
     return vireo;
 }
 
-std::future<Vireo *> Vireo::instanceAside()
+std::future<std::unique_ptr<Tamarin::Registry>> Vireo::startAside(const QStringList &arguments)
 {
+    startedAside = true;
     QThread *caller = QThread::currentThread();
-    return std::async(std::launch::async, [caller] {
-        Vireo *vireo = instance();
-        vireo->moveToThread(caller);
-        return vireo;
+    return std::async(std::launch::async, [caller, arguments] {
+        auto registry = std::make_unique<Tamarin::Registry>();
+        start(*registry, arguments);
+        registry->moveToThread(caller);
+        return registry;
     });
 }
 
 Vireo::Vireo()
 {
-    // A child as well as a member: the editor builds Vireo aside from the
-    // GUI thread and then moves it, registry included, to the GUI thread.
-    m_registry.setParent(this);
-    start(QCoreApplication::arguments());
+    if (!startedAside)
+        start(QCoreApplication::arguments());
 }
 
 QString Vireo::optionValue(const QStringList &arguments, const QString &option)
@@ -67,7 +70,7 @@ QString Vireo::autoUpdateAncestor(const QString &profilePath)
     return QString();
 }
 
-void Vireo::start(const QStringList &arguments)
+void Vireo::start(Tamarin::Registry &registry, const QStringList &arguments)
 {
     const QString profile = optionValue(arguments, QStringLiteral("--infile"));
     if (!profile.isNull()) {
@@ -76,7 +79,7 @@ void Vireo::start(const QStringList &arguments)
             Tamarin::Registry::setAutoUpdatePath(ancestor);
         else
             recordLocalAutoUpdate();
-        m_registry.loadProfile(profile);
+        registry.loadProfile(profile);
         return;
     }
     // "--infile" without a file after it starts as if it were absent, rather
@@ -84,5 +87,5 @@ void Vireo::start(const QStringList &arguments)
     if (arguments.contains(QStringLiteral("--infile")))
         qCWarning(lcVireo) << "--infile needs a file name; starting with the default platform";
     recordLocalAutoUpdate();
-    m_registry.setPlatform(Tamarin::Platform(startupVersion), QStringLiteral("standard"));
+    registry.setPlatform(Tamarin::Platform(startupVersion), QStringLiteral("standard"));
 }

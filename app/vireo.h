@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <future>
+#include <memory>
 
 class VireoPage;
 
@@ -17,18 +18,21 @@ class Vireo : public QObject
 
 public:
     static Vireo *instance();
-    // Creates the instance on a thread of its own, which reads the profile or
-    // the start-up platform's defaults meanwhile, and then hands it, registry
-    // included, to the calling thread. The caller connects nothing to the
-    // registry before the result is ready.
-    static std::future<Vireo *> instanceAside();
+    // The editor's start-up in two steps. startAside() reads what start()
+    // would read (the "--infile" profile or the start-up platform) into a
+    // registry of its own on another thread, handed to the calling thread
+    // when read; the instance made meanwhile keeps an empty registry, which
+    // then adopts the registry read (Registry::adopt, one reset). Called
+    // before the first instance().
+    static std::future<std::unique_ptr<Tamarin::Registry>> startAside(const QStringList &arguments);
 
     Tamarin::Registry *registry() { return &m_registry; }
     bool isSelectedPage(const VireoPage *inPage) const { return inPage == m_selectedPage; }
 
     // Opens the "--infile" profile, or selects the start-up platform, and
     // records where the client kits are likely to be.
-    void start(const QStringList &arguments);
+    void start(const QStringList &arguments) { start(m_registry, arguments); }
+    static void start(Tamarin::Registry &registry, const QStringList &arguments);
 
     // The value that follows the first occurrence of option; null when the
     // option is absent or last.

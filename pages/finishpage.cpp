@@ -65,7 +65,9 @@ FinishPage::FinishPage(Tamarin::Registry *registry, QWidget *parent)
     connect(m_saveAs, &QPushButton::clicked, this, &FinishPage::saveProfileAs);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &FinishPage::saveProfileBeforeQuitting);
     retranslateUi();
-    refresh();
+    // No refresh() yet: the preview and the save button are brought up to
+    // date each time the page becomes current, and writing the profile here
+    // would only slow the editor's start-up.
 }
 
 QString FinishPage::title() const

@@ -85,6 +85,12 @@ void ProfileFiles::clear()
     delete std::exchange(m_index, nullptr);
 }
 
+void ProfileFiles::swap(ProfileFiles &other) noexcept
+{
+    m_files.swap(other.m_files);
+    std::swap(m_index, other.m_index);
+}
+
 QList<MFile *> ProfileFiles::files(int listMode)
 {
     if (listMode == Attached)

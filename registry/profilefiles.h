@@ -32,6 +32,9 @@ public:
     bool contains(const MFile *file) const;
     bool isEmpty() const;
     void clear();
+    // Exchanges the entries of the two lists, without a signal: the registry
+    // announces a reset around it.
+    void swap(ProfileFiles &other) noexcept;
     QList<MFile *> files(int listMode);
 
 signals:

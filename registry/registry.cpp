@@ -144,6 +144,22 @@ void Registry::reset()
     tmp->setVisible(false);
 }
 
+void Registry::adopt(Registry &other)
+{
+    emit registryAboutToBeReset();
+    std::swap(m_top, other.m_top);
+    m_files.swap(other.m_files);
+    std::swap(m_availablePlatform, other.m_availablePlatform);
+    std::swap(m_currentPlatform, other.m_currentPlatform);
+    std::swap(m_config, other.m_config);
+    std::swap(m_clientKits, other.m_clientKits);
+    std::swap(m_profilePath, other.m_profilePath);
+    other.reset();
+    other.m_availablePlatform = Platform::all();
+    other.m_profilePath.clear();
+    emit registryReset();
+}
+
 void Registry::setPlatform(const Platform &platform, const QString &config)
 {
     emit registryAboutToBeReset();

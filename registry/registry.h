@@ -35,6 +35,11 @@ public:
     ~Registry() override;
 
     void reset();
+    // Takes over the whole of other (tree, platforms, configuration, kits,
+    // files, profile path) and leaves other reset, between one
+    // registryAboutToBeReset and one registryReset of this registry: a
+    // registry read aside (on another thread, say) and then shown.
+    void adopt(Registry &other);
 
     // Resets the registry and loads the defaults of every OS version of the
     // platform (built-in sets, then client kits); several versions keep only

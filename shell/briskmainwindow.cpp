@@ -25,9 +25,16 @@ bool centred = false;
 } // namespace
 
 BriskMainWindow::BriskMainWindow(const QString &translatorNames, QWidget *parent)
+    : BriskMainWindow(translatorNames, -1, parent)
+{
+}
+
+BriskMainWindow::BriskMainWindow(const QString &translatorNames, int initialWidth, QWidget *parent)
     : QMainWindow(parent)
     , m_translatorNames(translatorNames)
 {
+    if (initialWidth > 0)
+        resize(initialWidth, height());
     const QStringList arguments = QCoreApplication::arguments();
     m_styleMenuWanted = arguments.contains(QStringLiteral("-stylemenu"));
     if (arguments.contains(QStringLiteral("-fullscreen")))
@@ -40,10 +47,12 @@ BriskMainWindow::BriskMainWindow(const QString &translatorNames, QWidget *parent
     for (const QString &name : names)
         TranslationManager::instance()->addTranslator(name);
 
+    // Styled before the view is built: its widgets are then polished under
+    // the style as they are made, and not made first and polished again.
+    StyleManager::instance()->setMainWindow(this);
     m_view = new MainView(this);
     setCentralWidget(m_view);
 
-    StyleManager::instance()->setMainWindow(this);
     if (m_styleMenuWanted) {
         m_styleMenu = new QMenu(this);
         m_styleMenu->addActions(StyleManager::instance()->actionGroup()->actions());
@@ -89,12 +98,6 @@ void BriskMainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
     QMainWindow::changeEvent(event);
-}
-
-void BriskMainWindow::setInitialWidth(int width)
-{
-    resize(width, height());
-    StyleManager::instance()->updateScaledStyle();
 }
 
 void BriskMainWindow::fitHeight(int width)

@@ -18,13 +18,13 @@ public:
     // translatorNames: ";"-separated names of translations ("wren" loads
     // "translations/wren_<locale>.qm" beside the program).
     explicit BriskMainWindow(const QString &translatorNames, QWidget *parent = nullptr);
+    // A window of the given width from the start: the style is scaled to it
+    // at once. Applying the style again to another width re-polishes every
+    // widget, so the pages are best made under the sizes they are shown with.
+    BriskMainWindow(const QString &translatorNames, int initialWidth, QWidget *parent = nullptr);
 
     void addTitlePage(WizardPage *page);
     void addPage(WizardPage *page);
-    // Before the pages are added: the window's width, with the style scaled
-    // to it at once. Applying a sheet re-polishes every widget, so the pages
-    // are best polished once, under the sizes they will be shown with.
-    void setInitialWidth(int width);
     // Before the window is shown: the given width and the least height the
     // pages need under the style scaled to that size.
     void fitHeight(int width);

@@ -2,11 +2,23 @@
 
 #include <QRegularExpression>
 
+namespace {
+
+QRegularExpression unitPattern(QChar unit)
+{
+    // The "." of the pattern stands for any one character, as in the design.
+    return QRegularExpression(QStringLiteral("(") + unit + QStringLiteral(")([0-9]{1,3}.{0,1}[0-9]{0,4})(%)"));
+}
+
+} // namespace
+
 void StyleScaler::setSource(const QString &source)
 {
     if (source == m_source)
         return;
     m_source = source;
+    m_usesWidth = unitPattern(QLatin1Char('x')).match(m_source).hasMatch();
+    m_usesHeight = unitPattern(QLatin1Char('y')).match(m_source).hasMatch();
     recompute();
 }
 
@@ -14,9 +26,14 @@ void StyleScaler::setSize(int width, int height)
 {
     if (width == m_width && height == m_height)
         return;
+    // Re-scaling the whole sheet is not free, and the window's height changes
+    // often while the built-in sheet follows the width only.
+    const bool sameValidity = (width < 0 || height < 0) == (m_width < 0 || m_height < 0);
+    const bool unchanged = sameValidity && (width == m_width || !m_usesWidth) && (height == m_height || !m_usesHeight);
     m_width = width;
     m_height = height;
-    recompute();
+    if (!unchanged)
+        recompute();
 }
 
 void StyleScaler::recompute()
@@ -31,8 +48,7 @@ void StyleScaler::recompute()
 
 QString StyleScaler::replaceUnits(const QString &text, QChar unit, int size)
 {
-    // The "." of the pattern stands for any one character, as in the design.
-    const QRegularExpression pattern(QStringLiteral("(") + unit + QStringLiteral(")([0-9]{1,3}.{0,1}[0-9]{0,4})(%)"));
+    const QRegularExpression pattern = unitPattern(unit);
     QString result = text;
     qsizetype position = 0;
     for (;;) {

@@ -25,4 +25,8 @@ private:
     QString m_scaled;
     int m_width = -1;
     int m_height = -1;
+    // Whether the source has units of each letter: a change of the other
+    // dimension leaves the scaled text as it is.
+    bool m_usesWidth = false;
+    bool m_usesHeight = false;
 };

@@ -59,8 +59,7 @@ private slots:
         initBriskShell(QStringLiteral("Rirezav Ivuzov"), QString());
         Q_INIT_RESOURCE(application);
         initDefaultSets();
-        VireoMainWindow window{QString()};
-        window.setInitialWidth(900);
+        VireoMainWindow window{QString(), 900};
         Tamarin::Registry *registry = Vireo::instance()->registry();
         window.addWizardPages(registry);
         window.fitHeight(900);

@@ -1,6 +1,7 @@
 #include "vireo.h"
 
 #include <QLoggingCategory>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTest>
@@ -59,13 +60,18 @@ private slots:
         QTemporaryDir work;
         QVERIFY(QDir(work.path()).mkpath("auto-update"));
         QVERIFY(QDir::setCurrent(work.path()));
-        // Built aside, as the editor does, and handed over whole.
-        Vireo *vireo = Vireo::instanceAside().get();
-        QCOMPARE(Vireo::instance(), vireo);
+        // As the editor starts: read aside while the instance keeps an empty
+        // registry, then handed over whole to this thread and adopted.
+        auto reading = Vireo::startAside({"prog"});
+        Vireo *vireo = Vireo::instance();
         Registry *registry = vireo->registry();
-        QCOMPARE(vireo->thread(), QThread::currentThread());
-        QCOMPARE(registry->thread(), QThread::currentThread());
-        QCOMPARE(registry->files()->thread(), QThread::currentThread());
+        const std::unique_ptr<Registry> read = reading.get();
+        QVERIFY(registry->currentPlatform().isNull());
+        QCOMPARE(read->thread(), QThread::currentThread());
+        QCOMPARE(read->files()->thread(), QThread::currentThread());
+        QSignalSpy resets(registry, &Registry::registryReset);
+        registry->adopt(*read);
+        QCOMPARE(resets.count(), 1);
 
         // Without "--infile": the start-up platform, and ./auto-update.
         QCOMPARE(registry->currentPlatform().versions(), 0x400u);

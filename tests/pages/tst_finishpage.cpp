@@ -71,6 +71,7 @@ private slots:
         FinishPage page(&registry);
         QCOMPARE(page.outFile(), m_outFile);
         QVERIFY(!page.isModified());
+        page.refresh(); // as each time the page becomes current
         // With "--outfile" and no profile file, saving is offered at once.
         QCOMPARE(button(page, "Save Profile")->isEnabled(), !m_outFile.isEmpty());
         change(registry);
@@ -92,6 +93,7 @@ private slots:
         QCOMPARE(registry.loadProfile(path), int(Ok));
         FinishPage page(&registry);
         QVERIFY(!page.isModified());
+        page.refresh();
         QVERIFY(!button(page, "Save Profile")->isEnabled());
         change(registry);
         page.refresh();

@@ -1,6 +1,7 @@
 #include "treebuilder.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Tamarin;
@@ -53,6 +54,40 @@ private slots:
         QVERIFY(!registry.isEmpty());
         registry.reset();
         QVERIFY(registry.isEmpty());
+    }
+
+    // A registry read aside and then shown: everything moves, the views hear
+    // one reset, and the registry read aside is left as a fresh one.
+    void adoptTakesEverythingOverInOneReset()
+    {
+        QTemporaryDir dir;
+        Registry read;
+        fillEdited(read);
+        read.addClientKit(QStringLiteral("kit.xar"));
+        auto *file = new MFile;
+        QVERIFY(file->setPath(QStringLiteral("/etc/app.conf")));
+        QVERIFY(read.files()->addFile(file));
+        const QString profile = dir.filePath(QStringLiteral("p.xml"));
+        QCOMPARE(read.exportProfile(profile, ContentBase64), int(Ok));
+        const Node *top = read.top();
+
+        Registry shown;
+        QSignalSpy aboutToReset(&shown, &Registry::registryAboutToBeReset);
+        QSignalSpy reset(&shown, &Registry::registryReset);
+        shown.adopt(read);
+        QCOMPARE(aboutToReset.count(), 1);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(shown.top(), top);
+        QCOMPARE(keyAt(shown, "root/Custom/k")->value(ModeUser), QStringLiteral("v"));
+        QCOMPARE(shown.files()->findFile(QStringLiteral("/etc/app.conf")), file);
+        QCOMPARE(shown.clientKits(), QSet<QString>{QStringLiteral("kit.xar")});
+        QCOMPARE(shown.profilePath(), profile);
+
+        QVERIFY(read.isEmpty());
+        QVERIFY(read.files()->isEmpty());
+        QVERIFY(read.clientKits().isEmpty());
+        QVERIFY(read.profilePath().isEmpty());
+        QVERIFY(read.node("tmp"));
     }
 
     void pathsAndLookups()
