@@ -1,19 +1,18 @@
 // A change of OS version on the platform page with a thousand modified keys:
 // the profile written to a buffer, the defaults reloaded, the profile read
-// back, and a tree view over the registry model reset and restored with every
-// directory expanded. The floor is setPlatform of the new version alone.
-//
-// The registry page's own view restore is not written yet; this benchmark
-// restores the expanded paths itself through RegistryItemModel::indexOfPath.
+// back, and the registry page's tree (every setting shown, every directory
+// expanded) reset and restored by path, then laid out and painted. The floor
+// is setPlatform of the new version alone.
 
 #include "benchharness.h"
 
 #include <defaultsetresources.h>
 #include <platformselector.h>
-#include <registryitemmodel.h>
+#include <registrytreeview.h>
 #include <tamarin.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTreeView>
 
@@ -37,55 +36,41 @@ void addModifiedKeys(Registry &registry)
     }
 }
 
-// The paths are built on the way down: asking every node for its path
-// would walk up to the top from each of them.
-void collectExpanded(const QTreeView &view, const RegistryItemModel &model, const QModelIndex &parent,
-                     const QString &parentPath, QStringList &paths)
-{
-    const int rows = model.rowCount(parent);
-    for (int row = 0; row < rows; ++row) {
-        const QModelIndex child = model.index(row, 0, parent);
-        if (!view.isExpanded(child))
-            continue;
-        const QString path = parentPath + QLatin1Char('/') + model.node(child)->name();
-        paths.append(path);
-        collectExpanded(view, model, child, path, paths);
-    }
-}
-
-// The view of the registry page: every directory expanded, kept so across
-// the model's reset by path.
+// The registry page's tree with every setting shown and every directory
+// expanded; it keeps its expanded rows across the resets of a platform change.
 class ExpandedTree final
 {
 public:
-    explicit ExpandedTree(Registry *registry)
+    explicit ExpandedTree(Registry *registry) : m_view(registry)
     {
-        m_model.setRegistry(registry);
-        m_model.showFavoriteSettings(false);
-        m_view.setModel(&m_model);
+        m_view.findChild<QCheckBox *>(QStringLiteral("showAllSettings"))->setChecked(true);
+        m_tree = m_view.findChild<QTreeView *>();
+        m_tree->expandAll();
         m_view.resize(600, 800);
-        m_view.expandAll();
         m_view.show();
         QApplication::processEvents();
     }
 
-    QStringList expandedPaths() const
-    {
-        QStringList paths;
-        collectExpanded(m_view, m_model, {}, QString(), paths);
-        return paths;
-    }
+    int expandedDirectories() const { return countExpanded(QModelIndex()); }
 
-    void restore(const QStringList &paths)
-    {
-        for (const QString &path : paths)
-            m_view.expand(m_model.indexOfPath(path));
-        QApplication::processEvents(); // lays out and paints the restored tree
-    }
+    // Lays out and paints the restored tree.
+    void paint() { QApplication::processEvents(); }
 
 private:
-    RegistryItemModel m_model;
-    QTreeView m_view;
+    int countExpanded(const QModelIndex &parent) const
+    {
+        int count = 0;
+        const QAbstractItemModel *model = m_tree->model();
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex child = model->index(row, 0, parent);
+            if (model->rowCount(child) > 0 && m_tree->isExpanded(child))
+                count += 1 + countExpanded(child);
+        }
+        return count;
+    }
+
+    RegistryTreeView m_view;
+    QTreeView *m_tree = nullptr;
 };
 
 } // namespace
@@ -108,13 +93,12 @@ int main(int argc, char *argv[])
     auto *versions = selector.findChildren<QComboBox *>().at(0);
     ExpandedTree tree(&registry);
     const auto changeTo = [&](quint32 version) {
-        const QStringList paths = tree.expandedPaths();
         versions->setCurrentIndex(versions->findData(version));
-        tree.restore(paths);
+        tree.paint();
     };
 
     if (app.arguments().contains(QStringLiteral("--verbose")))
-        fprintf(stderr, "%d expanded directories\n", int(tree.expandedPaths().size()));
+        fprintf(stderr, "%d expanded directories\n", tree.expandedDirectories());
     BenchHarness harness(repetitions > 0 ? repetitions : 7);
     harness.compare(
         QStringLiteral("platform change 5.0.0 -> 4.4.0, %1 modified keys").arg(modifiedKeys), QStringLiteral("<= 2.0"),

@@ -6,40 +6,49 @@ RegistrySearchCompleter::RegistrySearchCompleter(QAbstractItemModel *sourceModel
     : QCompleter(parent), m_sourceModel(sourceModel), m_wordsModel(new QStringListModel(this))
 {
     setModel(m_wordsModel);
-    connect(m_sourceModel, &QAbstractItemModel::modelReset, this, qOverload<>(&RegistrySearchCompleter::resetModel));
-    connect(m_sourceModel, &QAbstractItemModel::layoutChanged, this, qOverload<>(&RegistrySearchCompleter::resetModel));
-    connect(m_sourceModel, &QAbstractItemModel::rowsInserted, this,
-            qOverload<const QModelIndex &, int, int>(&RegistrySearchCompleter::resetModel));
+    // The words are collected again when next needed, not at every change:
+    // a change of platform resets the tree twice and the user may never search.
+    connect(m_sourceModel, &QAbstractItemModel::modelReset, this, &RegistrySearchCompleter::forgetWords);
+    connect(m_sourceModel, &QAbstractItemModel::layoutChanged, this, &RegistrySearchCompleter::forgetWords);
+    connect(m_sourceModel, &QAbstractItemModel::rowsInserted, this, &RegistrySearchCompleter::forgetWords);
     // Removed names must not be offered any more.
-    connect(m_sourceModel, &QAbstractItemModel::rowsRemoved, this,
-            qOverload<const QModelIndex &, int, int>(&RegistrySearchCompleter::resetModel));
-    resetModel();
+    connect(m_sourceModel, &QAbstractItemModel::rowsRemoved, this, &RegistrySearchCompleter::forgetWords);
+}
+
+QStringList RegistrySearchCompleter::words() const
+{
+    if (m_wordsStale) {
+        m_words = collectWords();
+        m_wordsStale = false;
+    }
+    return m_words;
 }
 
 void RegistrySearchCompleter::showWordsContaining(const QString &text)
 {
     QStringList matching;
-    for (const QString &word : std::as_const(m_words)) {
+    const QStringList all = words();
+    for (const QString &word : all) {
         if (word.contains(text, caseSensitivity()))
             matching.append(word);
     }
     m_wordsModel->setStringList(matching);
 }
 
-void RegistrySearchCompleter::resetModel()
+void RegistrySearchCompleter::forgetWords()
+{
+    m_wordsStale = true;
+}
+
+QStringList RegistrySearchCompleter::collectWords() const
 {
     // One word per name ignoring case: kept as written while every spelling
     // agrees, in lower case as soon as two spellings differ.
     QHash<QString, QString> wordsByFolded;
     collectNames(QModelIndex(), wordsByFolded);
-    m_words = wordsByFolded.values();
-    m_words.sort();
-    m_wordsModel->setStringList(m_words);
-}
-
-void RegistrySearchCompleter::resetModel(const QModelIndex &, int, int)
-{
-    resetModel();
+    QStringList words = wordsByFolded.values();
+    words.sort();
+    return words;
 }
 
 void RegistrySearchCompleter::collectNames(const QModelIndex &parent, QHash<QString, QString> &wordsByFolded) const

@@ -16,19 +16,22 @@ class RegistrySearchCompleter : public QCompleter
 public:
     explicit RegistrySearchCompleter(QAbstractItemModel *sourceModel, QObject *parent = nullptr);
 
-    QStringList words() const { return m_words; }
+    // The names the tree shows now, sorted.
+    QStringList words() const;
     // Offers only the words that contain text, with the completer's case
     // sensitivity.
     void showWordsContaining(const QString &text);
 
 private slots:
-    void resetModel();
-    void resetModel(const QModelIndex &, int, int);
+    void forgetWords();
 
 private:
+    QStringList collectWords() const;
     void collectNames(const QModelIndex &parent, QHash<QString, QString> &wordsByFolded) const;
 
     QAbstractItemModel *m_sourceModel = nullptr; // not owned
-    QStringList m_words;
+    // Collected from the tree on first use after a change.
+    mutable QStringList m_words;
+    mutable bool m_wordsStale = true;
     QStringListModel *m_wordsModel = nullptr;    // owned through the object tree
 };

@@ -51,6 +51,9 @@ RegistryTreeView::RegistryTreeView(Registry *registry, QWidget *parent)
     m_tree->setObjectName(QStringLiteral("registryTree"));
     m_tree->setModel(m_model);
     m_tree->setItemDelegate(new RegistryItemDelegate(m_model, m_tree));
+    // Every row is one line with its icon: the tree need not ask each row
+    // its height, which made laying out a large expanded tree slow.
+    m_tree->setUniformRowHeights(true);
     m_tree->installEventFilter(new AutoSelectEventFilter(this));
 
     m_resetAction = new QAction(this);

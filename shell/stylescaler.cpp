@@ -4,10 +4,23 @@
 
 namespace {
 
-QRegularExpression unitPattern(QChar unit)
+QRegularExpression makeUnitPattern(QChar unit)
 {
     // The "." of the pattern stands for any one character, as in the design.
     return QRegularExpression(QStringLiteral("(") + unit + QStringLiteral(")([0-9]{1,3}.{0,1}[0-9]{0,4})(%)"));
+}
+
+// The two units' patterns are compiled once (copies share the compiled
+// pattern): the sheet is scaled anew at every change of the window's size.
+QRegularExpression unitPattern(QChar unit)
+{
+    static const QRegularExpression width = makeUnitPattern(QLatin1Char('x'));
+    static const QRegularExpression height = makeUnitPattern(QLatin1Char('y'));
+    if (unit == QLatin1Char('x'))
+        return width;
+    if (unit == QLatin1Char('y'))
+        return height;
+    return makeUnitPattern(unit);
 }
 
 } // namespace
