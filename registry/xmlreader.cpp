@@ -40,12 +40,16 @@ const QString &elementName(QStringView name, QString &other)
 void run(QXmlStreamReader &reader, XmlHandler &handler)
 {
     // The reader may hand one element's text over in pieces (CDATA sections,
-    // entity references); the handler sees it joined.
+    // entity references); the handler sees it joined. The buffer is reused:
+    // most texts are the indentation between elements, and a new string for
+    // each was a tenth of reading a defaults file.
     QString text;
     QString otherName;
     const auto flushText = [&] {
-        if (!text.isEmpty())
-            handler.characters(std::exchange(text, QString()));
+        if (!text.isEmpty()) {
+            handler.characters(text);
+            text.resize(0);
+        }
     };
     int depth = 0;
     while (!reader.atEnd()) {

@@ -42,7 +42,7 @@ void IndexView::addPage(WizardPage *page, Look look)
     const bool first = m_pageButtons.isEmpty();
     m_pageButtons.insert(button, page);
     m_ticks.insert(button, tick);
-    // The design's onClick() works from the sending button.
+    // onClick() works from the sending button.
     connect(button, &QPushButton::clicked, this, &IndexView::onClick);
 
     auto *row = new QHBoxLayout;

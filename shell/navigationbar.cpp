@@ -6,8 +6,8 @@
 
 NavigationBar::NavigationBar(QWidget *parent)
     : MultilingualFrame(parent)
-    , m_previous(new QPushButton(style()->standardIcon(QStyle::SP_ArrowLeft), QString(), this))
-    , m_next(new QPushButton(style()->standardIcon(QStyle::SP_ArrowRight), QString(), this))
+    , m_previous(new QPushButton(this))
+    , m_next(new QPushButton(this))
 {
     m_previous->setObjectName(QStringLiteral("Previous"));
     m_next->setObjectName(QStringLiteral("Next"));
@@ -23,6 +23,20 @@ NavigationBar::NavigationBar(QWidget *parent)
     connect(m_next, &QPushButton::clicked, this, &NavigationBar::next);
     connect(m_previous, &QPushButton::clicked, this, &NavigationBar::previous);
     retranslateUi();
+}
+
+void NavigationBar::showEvent(QShowEvent *event)
+{
+    // The style's standard arrows, unless the style sheet gave the buttons
+    // icons of its own (the built-in one does). They are only looked up
+    // here: the standard icons are PNG images, and the first PNG read makes
+    // the toolkit load every image-format plugin, a fifth of the editor's
+    // start-up, for icons the built-in sheet replaces at once.
+    if (m_previous->icon().isNull())
+        m_previous->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    if (m_next->icon().isNull())
+        m_next->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    MultilingualFrame::showEvent(event);
 }
 
 void NavigationBar::atLast(bool isLast)

@@ -26,6 +26,9 @@ public slots:
     void atFirst(bool isFirst);
     void enable(bool enable);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QPushButton *m_previous = nullptr;
     QPushButton *m_next = nullptr;

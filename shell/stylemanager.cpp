@@ -9,7 +9,7 @@
 
 StyleManager *StyleManager::instance()
 {
-    // Created on first use and never destroyed, like the design says.
+    // Created on first use and never destroyed: styles outlive every window.
     static StyleManager *manager = new StyleManager(QCoreApplication::applicationDirPath() + QStringLiteral("/styles"));
     return manager;
 }

@@ -6,7 +6,8 @@ namespace {
 
 QRegularExpression makeUnitPattern(QChar unit)
 {
-    // The "." of the pattern stands for any one character, as in the design.
+    // The "." of the pattern stands for any one character: style files written
+    // for that reading keep their sizes.
     return QRegularExpression(QStringLiteral("(") + unit + QStringLiteral(")([0-9]{1,3}.{0,1}[0-9]{0,4})(%)"));
 }
 

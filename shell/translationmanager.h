@@ -31,7 +31,7 @@ public:
 
     // The locales named by the "wren_??_??.qm" files of directory, plus "en".
     static QSet<QString> gatherLocales(const QString &directory);
-    // The name of a locale's language in that language (the design's table).
+    // The name of a locale's language in that language, from a fixed table.
     static QString displayName(const QLocale &locale);
 
 public slots:
