@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -59,15 +60,22 @@ private slots:
         initBriskShell(QStringLiteral("Rirezav Ivuzov"), QString());
         Q_INIT_RESOURCE(application);
         initDefaultSets();
+        // As main starts: the profile is read aside while the pages are
+        // built over the empty registry, which then adopts what was read.
+        auto reading = Vireo::startAside(QCoreApplication::arguments());
         VireoMainWindow window{QString(), 900};
         Tamarin::Registry *registry = Vireo::instance()->registry();
         window.addWizardPages(registry);
         window.fitHeight(900);
+        QVERIFY(registry->profilePath().isEmpty());
+        registry->adopt(*reading.get());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QSize shownSize = window.size();
         QCOMPARE(registry->profilePath(), m_profile);
         QCOMPARE(registry->currentPlatform().versions(), 0x400u);
+        // The title page shows the profile read.
+        QVERIFY(window.findChild<QLabel *>(QStringLiteral("Body"))->text().contains(QStringLiteral(">site.xml</a>")));
 
         // A page's frame is built when the page is first shown.
         QVERIFY(!window.findChild<PlatformSelector *>());
