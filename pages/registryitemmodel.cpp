@@ -123,15 +123,16 @@ QModelIndex RegistryItemModel::indexOfNode(const Node *node) const
 
 QModelIndex RegistryItemModel::indexOfChild(const QModelIndex &parent, const QString &name) const
 {
-    if (name.isEmpty())
+    if (name.isEmpty() || !m_registry || (parent.isValid() && parent.column() != 0))
         return {};
-    const int rows = rowCount(parent);
-    for (int row = 0; row < rows; ++row) {
-        const QModelIndex child = index(row, 0, parent);
-        if (node(child)->name() == name)
-            return child;
-    }
-    return {};
+    // Found by name in the directory, then placed among the rows shown: a
+    // view restores hundreds of paths after each reset.
+    const Node *dir = parent.isValid() ? node(parent) : m_registry->top();
+    Node *child = dir ? dir->child(name) : nullptr;
+    if (!child)
+        return {};
+    const qsizetype row = shownChildren(dir).indexOf(child);
+    return row < 0 ? QModelIndex() : createIndex(int(row), 0, child);
 }
 
 QModelIndex RegistryItemModel::indexOfPath(const QString &path) const
