@@ -37,17 +37,19 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    initBriskShell(QCoreApplication::translate("main", "Rirezav Ivuzov"), QString());
     initResources();
+    // The profile or the start-up defaults are read on a thread of their own,
+    // from as soon as the default sets are registered, while the window and
+    // its pages are built over Vireo's registry, still empty; that registry
+    // then adopts what was read, and the pages see one reset, as at any change
+    // of platform.
+    auto reading = Vireo::startAside(app.arguments());
+
+    initBriskShell(QCoreApplication::translate("main", "Rirezav Ivuzov"), QString());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/brisk_config.svg")));
     QApplication::setApplicationName(QStringLiteral("Rirezav Ivuzov"));
     QApplication::setApplicationVersion(QStringLiteral("5.0.0.25013"));
 
-    // The profile or the start-up defaults are read on a thread of their own
-    // while the window and its pages are built over Vireo's registry, still
-    // empty; that registry then adopts what was read, and the pages see one
-    // reset, as at any change of platform.
-    auto reading = Vireo::startAside(app.arguments());
     int exitCode = 0;
     {
         VireoMainWindow window(QString{}, 900);
