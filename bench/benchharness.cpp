@@ -3,6 +3,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <array>
 
 #include <sys/resource.h>
 
@@ -26,6 +27,28 @@ BenchHarness::Result BenchHarness::compare(const QString &name, const QString &t
     const Result result{name, medianMs(oursTimes), medianMs(floorTimes), target};
     printRow(result);
     return result;
+}
+
+std::pair<BenchHarness::Result, BenchHarness::Result> BenchHarness::compareSizes(const QString &target,
+                                                                                const Sized &small,
+                                                                                const Sized &large)
+{
+    const std::array<const Run *, 4> runs{&small.ours, &small.floor, &large.ours, &large.floor};
+    for (const Run *run : runs)
+        (*run)();
+    std::array<QList<qint64>, 4> times;
+    for (int i = 0; i < m_repetitions; ++i) {
+        // Alternate the order, so that none always runs on a warm cache.
+        for (int k = 0; k < 4; ++k) {
+            const int which = i % 2 == 0 ? k : 3 - k;
+            times[which].append((*runs[which])());
+        }
+    }
+    const Result smallResult{small.name, medianMs(times[0]), medianMs(times[1]), target};
+    const Result largeResult{large.name, medianMs(times[2]), medianMs(times[3]), target};
+    printRow(smallResult);
+    printRow(largeResult);
+    return {smallResult, largeResult};
 }
 
 double BenchHarness::medianMs(QList<qint64> nanoseconds)

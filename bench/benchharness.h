@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 // Times our code against the floor, the same work done by the bare libraries,
 // in the same process: the two alternate, so that a noisy neighbour on the
@@ -31,6 +32,18 @@ public:
     // One untimed warm-up of each, then `repetitions` alternating pairs.
     // Prints one line: name, our median, the floor's median, ratio, target.
     Result compare(const QString &name, const QString &target, const Run &ours, const Run &floor);
+
+    // One piece of work at two sizes, each against its floor.
+    struct Sized
+    {
+        QString name;
+        Run ours;
+        Run floor;
+    };
+    // As compare(), with the four runs alternating in one loop, so that the
+    // larger size's figure and the smaller's are taken under the same
+    // conditions on a shared machine. Prints both rows.
+    std::pair<Result, Result> compareSizes(const QString &target, const Sized &small, const Sized &large);
 
     // Times the whole of work.
     template<typename Work>

@@ -89,62 +89,79 @@ void replay(const std::vector<Token> &tokens, QXmlStreamWriter &writer)
     writer.writeEndDocument();
 }
 
+BenchHarness::Sized setPlatformWork(const QString &name, const QString &location, const Platform &platform,
+                                    const QStringList &files)
+{
+    return {name,
+            [=] {
+                DefaultSets::setLocation(location);
+                Registry registry;
+                return BenchHarness::timed([&] { registry.setPlatform(platform, QStringLiteral("standard")); });
+            },
+            [=] { return BenchHarness::timed([&] { sink = sink + Floors::xmlPass(files); }); }};
+}
+
 BenchHarness::Result setPlatformBench(BenchHarness &harness, const QString &name, const QString &target,
                                       const QString &location, const Platform &platform, const QStringList &files)
 {
-    return harness.compare(
-        name, target,
-        [&] {
-            DefaultSets::setLocation(location);
-            Registry registry;
-            return BenchHarness::timed([&] { registry.setPlatform(platform, QStringLiteral("standard")); });
-        },
-        [&] { return BenchHarness::timed([&] { sink = sink + Floors::xmlPass(files); }); });
+    const BenchHarness::Sized work = setPlatformWork(name, location, platform, files);
+    return harness.compare(name, target, work.ours, work.floor);
 }
 
-BenchHarness::Result profileBench(BenchHarness &harness, int scale)
+// Writing then reading back a profile of 10,000 keys and 20 files of 1 MiB
+// times scale; the floor writes and reads the same document with Qt alone.
+class ProfileWork final
 {
-    DefaultSets::setLocation(QStringLiteral(":/"));
-    Registry source;
-    source.setPlatform(Platform(version500), QStringLiteral("standard"));
-    BenchData::addProfileWork(source, profileKeys * scale, profileFiles * scale, mebibyte);
-    QByteArray document;
+public:
+    explicit ProfileWork(int scale)
+        : m_name(QStringLiteral("write+read profile, %1 keys, %2 files of 1 MiB")
+                     .arg(profileKeys * scale)
+                     .arg(profileFiles * scale))
     {
-        QBuffer buffer(&document);
-        buffer.open(QIODevice::WriteOnly);
-        QXmlStreamWriter writer(&buffer);
-        source.writeProfile(writer, ContentBase64);
+        DefaultSets::setLocation(QStringLiteral(":/"));
+        m_source.setPlatform(Platform(version500), QStringLiteral("standard"));
+        BenchData::addProfileWork(m_source, profileKeys * scale, profileFiles * scale, mebibyte);
+        QByteArray document;
+        {
+            QBuffer buffer(&document);
+            buffer.open(QIODevice::WriteOnly);
+            QXmlStreamWriter writer(&buffer);
+            m_source.writeProfile(writer, ContentBase64);
+        }
+        m_tokens = tokenize(document);
     }
-    const std::vector<Token> tokens = tokenize(document);
-    document.clear();
 
-    const QString name = QStringLiteral("write+read profile, %1 keys, %2 files of 1 MiB")
-                             .arg(profileKeys * scale)
-                             .arg(profileFiles * scale);
-    return harness.compare(
-        name, QStringLiteral("<= 2.0"),
-        [&] {
-            Registry target;
-            QBuffer buffer;
-            return BenchHarness::timed([&] {
-                buffer.open(QIODevice::ReadWrite);
-                QXmlStreamWriter writer(&buffer);
-                source.writeProfile(writer, ContentBase64);
-                buffer.seek(0);
-                target.readProfile(&buffer, false);
-            });
-        },
-        [&] {
-            QBuffer buffer;
-            return BenchHarness::timed([&] {
-                buffer.open(QIODevice::ReadWrite);
-                QXmlStreamWriter writer(&buffer);
-                replay(tokens, writer);
-                buffer.seek(0);
-                sink = sink + Floors::xmlPass(&buffer);
-            });
-        });
-}
+    BenchHarness::Sized runs()
+    {
+        return {m_name,
+                [this] {
+                    Registry target;
+                    QBuffer buffer;
+                    return BenchHarness::timed([&] {
+                        buffer.open(QIODevice::ReadWrite);
+                        QXmlStreamWriter writer(&buffer);
+                        m_source.writeProfile(writer, ContentBase64);
+                        buffer.seek(0);
+                        target.readProfile(&buffer, false);
+                    });
+                },
+                [this] {
+                    QBuffer buffer;
+                    return BenchHarness::timed([&] {
+                        buffer.open(QIODevice::ReadWrite);
+                        QXmlStreamWriter writer(&buffer);
+                        replay(m_tokens, writer);
+                        buffer.seek(0);
+                        sink = sink + Floors::xmlPass(&buffer);
+                    });
+                }};
+    }
+
+private:
+    QString m_name;
+    Registry m_source;
+    std::vector<Token> m_tokens;
+};
 
 void clientKitBench(BenchHarness &harness)
 {
@@ -200,10 +217,9 @@ void setPlatformBenches(BenchHarness &harness)
     const QStringList oneFiles = BenchData::defaultFiles(version500);
     DefaultSets::setLocation(four);
     const QStringList fourFiles = BenchData::defaultFiles(version500);
-    const auto oneResult = setPlatformBench(harness, QStringLiteral("setPlatform 5.0.0, defaults 1x (files)"),
-                                            QStringLiteral("<= 2.0"), one, v500, oneFiles);
-    const auto fourResult = setPlatformBench(harness, QStringLiteral("setPlatform 5.0.0, defaults 4x (files)"),
-                                             QStringLiteral("<= 2.0"), four, v500, fourFiles);
+    const auto [oneResult, fourResult] = harness.compareSizes(
+        QStringLiteral("<= 2.0"), setPlatformWork(QStringLiteral("setPlatform 5.0.0, defaults 1x (files)"), one, v500, oneFiles),
+        setPlatformWork(QStringLiteral("setPlatform 5.0.0, defaults 4x (files)"), four, v500, fourFiles));
     DefaultSets::setLocation(QStringLiteral(":/"));
     BenchHarness::printScaling(QStringLiteral("setPlatform 5.0.0 defaults"), oneResult.oursMs, fourResult.oursMs);
 }
@@ -215,8 +231,9 @@ int runComparisons(int repetitions, const QString &only)
     if (wanted("setPlatform"))
         setPlatformBenches(harness);
     if (wanted("profile")) {
-        const auto profileOne = profileBench(harness, 1);
-        const auto profileFour = profileBench(harness, 4);
+        ProfileWork one(1);
+        ProfileWork four(4);
+        const auto [profileOne, profileFour] = harness.compareSizes(QStringLiteral("<= 2.0"), one.runs(), four.runs());
         BenchHarness::printScaling(QStringLiteral("write+read profile"), profileOne.oursMs, profileFour.oursMs);
     }
     if (wanted("client kit"))
