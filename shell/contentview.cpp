@@ -21,6 +21,14 @@ void ContentView::addPage(WizardPage *page)
     emitPosition();
 }
 
+bool ContentView::hasHeightForWidth() const
+{
+    // The pages share one height, the style's least height of the content
+    // area. Passing their word-wrapped texts' height-for-width up to the
+    // window made it lay those texts out again for every width it tried.
+    return false;
+}
+
 void ContentView::nextPage()
 {
     if (currentIndex() < count() - 1) {

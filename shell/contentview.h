@@ -13,6 +13,7 @@ public:
     explicit ContentView(QWidget *parent = nullptr);
 
     void addPage(WizardPage *page);
+    bool hasHeightForWidth() const override;
 
 signals:
     void helpChanged(QString helpText);
