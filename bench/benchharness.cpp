@@ -3,28 +3,29 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <array>
 
 #include <sys/resource.h>
+
+QList<QList<qint64>> BenchHarness::alternate(const QList<const Run *> &runs) const
+{
+    for (const Run *run : runs)
+        (*run)();
+    QList<QList<qint64>> times(runs.size());
+    for (int i = 0; i < m_repetitions; ++i) {
+        // Alternate the order, so that none always runs on a warm cache.
+        for (qsizetype k = 0; k < runs.size(); ++k) {
+            const qsizetype which = i % 2 == 0 ? k : runs.size() - 1 - k;
+            times[which].append((*runs[which])());
+        }
+    }
+    return times;
+}
 
 BenchHarness::Result BenchHarness::compare(const QString &name, const QString &target, const Run &ours,
                                            const Run &floor)
 {
-    ours();
-    floor();
-    QList<qint64> oursTimes;
-    QList<qint64> floorTimes;
-    for (int i = 0; i < m_repetitions; ++i) {
-        // Alternate which goes first, so neither always runs on a warm cache.
-        if (i % 2 == 0) {
-            oursTimes.append(ours());
-            floorTimes.append(floor());
-        } else {
-            floorTimes.append(floor());
-            oursTimes.append(ours());
-        }
-    }
-    const Result result{name, medianMs(oursTimes), medianMs(floorTimes), target};
+    const QList<QList<qint64>> times = alternate({&ours, &floor});
+    const Result result{name, medianMs(times[0]), medianMs(times[1]), target};
     printRow(result);
     return result;
 }
@@ -33,17 +34,7 @@ std::pair<BenchHarness::Result, BenchHarness::Result> BenchHarness::compareSizes
                                                                                 const Sized &small,
                                                                                 const Sized &large)
 {
-    const std::array<const Run *, 4> runs{&small.ours, &small.floor, &large.ours, &large.floor};
-    for (const Run *run : runs)
-        (*run)();
-    std::array<QList<qint64>, 4> times;
-    for (int i = 0; i < m_repetitions; ++i) {
-        // Alternate the order, so that none always runs on a warm cache.
-        for (int k = 0; k < 4; ++k) {
-            const int which = i % 2 == 0 ? k : 3 - k;
-            times[which].append((*runs[which])());
-        }
-    }
+    const QList<QList<qint64>> times = alternate({&small.ours, &small.floor, &large.ours, &large.floor});
     const Result smallResult{small.name, medianMs(times[0]), medianMs(times[1]), target};
     const Result largeResult{large.name, medianMs(times[2]), medianMs(times[3]), target};
     printRow(smallResult);

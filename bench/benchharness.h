@@ -64,5 +64,9 @@ public:
     static void printMemory(const QString &name, qint64 kib);
 
 private:
+    // One untimed warm-up of each run, then `repetitions` rounds of all of
+    // them, in alternating order; the times of each run, in nanoseconds.
+    QList<QList<qint64>> alternate(const QList<const Run *> &runs) const;
+
     int m_repetitions = 7;
 };

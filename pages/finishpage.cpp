@@ -43,7 +43,6 @@ QByteArray afterName(const QByteArray &profile)
 
 FinishPage::FinishPage(Tamarin::Registry *registry, QWidget *parent)
     : VireoPage(registry, parent)
-    , m_registry(registry)
     , m_caption(new QLabel(this))
     , m_preview(new QTextBrowser(this))
     , m_save(new QPushButton(this))
@@ -108,53 +107,53 @@ QString FinishPage::outFile() const
 
 bool FinishPage::isModified() const
 {
-    const QString path = m_registry->profilePath();
+    const QString path = registry()->profilePath();
     if (path.isEmpty()) {
         // Against an untouched registry of the same platform. It would write
         // no settings and no files, in the configuration "standard", so those
         // three alone can tell the written profiles apart, and the defaults
         // need not be loaded again to know (this runs at every quit).
-        const Tamarin::Node *root = m_registry->top()->child(QStringLiteral("root"));
-        return (root && !root->isDefault()) || !m_registry->files()->isEmpty()
-            || m_registry->config() != QLatin1String("standard");
+        const Tamarin::Node *root = registry()->top()->child(QStringLiteral("root"));
+        return (root && !root->isDefault()) || !registry()->files()->isEmpty()
+            || registry()->config() != QLatin1String("standard");
     }
     QFile file(path);
     if (!file.exists())
         return true;
     if (!file.open(QIODevice::ReadOnly))
         return true;
-    return afterName(file.readAll()) != afterName(written(*m_registry));
+    return afterName(file.readAll()) != afterName(written(*registry()));
 }
 
 void FinishPage::refresh()
 {
-    const QFileInfo profile(m_registry->profilePath());
-    const bool toOutFile = !outFile().isEmpty() && m_registry->profilePath().isEmpty();
-    const bool toProfile = !m_registry->profilePath().isEmpty() && profile.exists() && profile.isWritable();
+    const QFileInfo profile(registry()->profilePath());
+    const bool toOutFile = !outFile().isEmpty() && registry()->profilePath().isEmpty();
+    const bool toProfile = !registry()->profilePath().isEmpty() && profile.exists() && profile.isWritable();
     m_save->setEnabled(toOutFile || (toProfile && isModified()));
 
     QString preview;
     QXmlStreamWriter writer(&preview);
-    m_registry->writeProfile(writer, Tamarin::ContentSize);
+    registry()->writeProfile(writer, Tamarin::ContentSize);
     m_preview->setPlainText(preview);
 }
 
 bool FinishPage::saveProfile()
 {
-    DefaultConnectionEditor::warnIfServerMissing(m_registry, this);
-    const QString target = outFile().isEmpty() ? m_registry->profilePath() : outFile();
+    DefaultConnectionEditor::warnIfServerMissing(registry(), this);
+    const QString target = outFile().isEmpty() ? registry()->profilePath() : outFile();
     return saveTo(target, false);
 }
 
 bool FinishPage::saveProfileAs()
 {
-    DefaultConnectionEditor::warnIfServerMissing(m_registry, this);
-    if (m_registry->isEmpty()) {
+    DefaultConnectionEditor::warnIfServerMissing(registry(), this);
+    if (registry()->isEmpty()) {
         Dialogs::instance()->message(this, QMessageBox::Warning, tr("Rirezav Ivuzov"),
                                      tr("Please first load or create a new profile."), QMessageBox::Ok);
         return false;
     }
-    const QString dir = QFileInfo(m_registry->profilePath()).path();
+    const QString dir = QFileInfo(registry()->profilePath()).path();
     const QString file = Dialogs::instance()->saveFileName(this, tr("Save Profile As ..."), dir,
                                                            tr("XML Files(*.xml);;All Files (*)"));
     if (file.isEmpty())
@@ -171,16 +170,16 @@ bool FinishPage::saveTo(const QString &fileName, bool force)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         Dialogs::instance()->message(this, QMessageBox::Critical, tr("Rirezav Ivuzov"),
                                      tr("Error while saving the profile"), QMessageBox::Ok);
-    if (m_registry->exportProfile(&file, Tamarin::ContentBase64) != Tamarin::Ok) {
+    if (registry()->exportProfile(&file, Tamarin::ContentBase64) != Tamarin::Ok) {
         Dialogs::instance()->message(this, QMessageBox::Critical, tr("Rirezav Ivuzov"),
                                      tr("Failed to save the profile: %1", "%1 is the file name")
-                                         .arg(QFileInfo(m_registry->profilePath()).fileName()),
+                                         .arg(QFileInfo(registry()->profilePath()).fileName()),
                                      QMessageBox::Ok);
         return false;
     }
     emit helpChanged(helpText()
                      + tr("<b>Profile successfully saved: %1", "%1 is the file name</b>")
-                           .arg(QFileInfo(m_registry->profilePath()).fileName()));
+                           .arg(QFileInfo(registry()->profilePath()).fileName()));
     refresh();
     return true;
 }
@@ -202,7 +201,7 @@ void FinishPage::saveProfileBeforeQuitting()
         const QFileInfo out(outFile());
         saved = out.exists() && !out.isWritable() ? saveProfileAs() : saveProfile();
     } else {
-        const QString path = m_registry->profilePath();
+        const QString path = registry()->profilePath();
         saved = !path.isEmpty() && QFileInfo(path).isWritable() ? saveProfile() : saveProfileAs();
     }
     if (!saved)

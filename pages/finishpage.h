@@ -42,7 +42,6 @@ private slots:
 private:
     bool saveTo(const QString &fileName, bool force);
 
-    Tamarin::Registry *m_registry = nullptr; // not owned
     QLabel *m_caption = nullptr;
     QTextBrowser *m_preview = nullptr;
     QPushButton *m_save = nullptr;

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 ProfileEditorTitle::ProfileEditorTitle(Tamarin::Registry *registry, QWidget *parent)
-    : VireoPage(registry, parent), m_registry(registry), m_title(new QLabel(this)), m_body(new QLabel(this))
+    : VireoPage(registry, parent), m_title(new QLabel(this)), m_body(new QLabel(this))
 {
     m_title->setObjectName(QStringLiteral("Title"));
     m_body->setObjectName(QStringLiteral("Body"));
@@ -21,8 +21,8 @@ ProfileEditorTitle::ProfileEditorTitle(Tamarin::Registry *registry, QWidget *par
     layout->addWidget(m_body);
     layout->addStretch();
 
-    connect(m_registry, &Tamarin::Registry::registryReset, this, &ProfileEditorTitle::updateCurrentProfile);
-    connect(m_registry, &Tamarin::Registry::profileExportedToAFile, this, &ProfileEditorTitle::updateCurrentProfile);
+    connect(registry, &Tamarin::Registry::registryReset, this, &ProfileEditorTitle::updateCurrentProfile);
+    connect(registry, &Tamarin::Registry::profileExportedToAFile, this, &ProfileEditorTitle::updateCurrentProfile);
     connect(m_body, &QLabel::linkActivated, this, &ProfileEditorTitle::openLink);
     retranslateUi();
 }
@@ -34,8 +34,8 @@ QString ProfileEditorTitle::title() const
 
 QString ProfileEditorTitle::description() const
 {
-    const QFileInfo profile(m_registry->profilePath());
-    const bool exists = !m_registry->profilePath().isEmpty() && profile.exists();
+    const QFileInfo profile(registry()->profilePath());
+    const bool exists = !registry()->profilePath().isEmpty() && profile.exists();
     QString text = tr("The Rirezav Ivuzov is used to make modifications to the settings on your Lumo Tessera and "
                       "Zavad Everadu.<br><br>Current profile: <a href=\"loadProfile\">%1</a>")
                        .arg(exists ? profile.fileName().toHtmlEscaped() : QStringLiteral("&lt;none&gt;"));
@@ -58,14 +58,14 @@ void ProfileEditorTitle::retranslateUi()
 
 void ProfileEditorTitle::loadProfile()
 {
-    const QString current = m_registry->profilePath();
+    const QString current = registry()->profilePath();
     const QString start = !current.isEmpty() && QFileInfo::exists(current) ? current : QStringLiteral(".");
     const QString file = Dialogs::instance()->openFileName(this, tr("Loading  a profile"), start,
                                                            tr("XML Files(*.xml);;All Files (*)"));
     if (file.isEmpty())
         return;
-    m_registry->setPlatform(Tamarin::Platform(0x400), QStringLiteral("standard"));
-    m_registry->loadProfile(file);
+    registry()->setPlatform(Tamarin::Platform(0x400), QStringLiteral("standard"));
+    registry()->loadProfile(file);
 }
 
 void ProfileEditorTitle::updateCurrentProfile()

@@ -24,7 +24,6 @@ public slots:
     void openLink(const QString &inLink);
 
 private:
-    Tamarin::Registry *m_registry = nullptr; // not owned
     QLabel *m_title = nullptr;
     QLabel *m_body = nullptr;
 };

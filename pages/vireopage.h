@@ -39,6 +39,7 @@ public slots:
     void onHelpChanged();
 
 protected:
+    Tamarin::Registry *registry() const { return m_registry; }
     // The page's one frame, asked for once by ensureFrame(); pages without a
     // frame (title, finish) keep this one.
     virtual ControlFrame *createFrame(Tamarin::Registry *registry);

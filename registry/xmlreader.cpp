@@ -41,8 +41,7 @@ void run(QXmlStreamReader &reader, XmlHandler &handler)
 {
     // The reader may hand one element's text over in pieces (CDATA sections,
     // entity references); the handler sees it joined. The buffer is reused:
-    // most texts are the indentation between elements, and a new string for
-    // each was a tenth of reading a defaults file.
+    // most texts are the short indentation between elements.
     QString text;
     QString otherName;
     const auto flushText = [&] {
