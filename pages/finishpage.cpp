@@ -51,7 +51,6 @@ FinishPage::FinishPage(Tamarin::Registry *registry, QWidget *parent)
 {
     m_caption->setObjectName(QStringLiteral("Title"));
     m_preview->setLineWrapMode(QTextEdit::NoWrap);
-    m_preview->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto *layout = new QVBoxLayout(this);
     layout->addStretch();
     layout->addWidget(m_caption);
@@ -132,6 +131,12 @@ void FinishPage::refresh()
     const bool toProfile = !registry()->profilePath().isEmpty() && profile.exists() && profile.isWritable();
     m_save->setEnabled(toOutFile || (toProfile && isModified()));
 
+    // The fixed-pitch font is chosen with the first preview: matching it
+    // when the editor starts delays a window that does not show it yet.
+    if (!m_previewFontChosen) {
+        m_preview->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        m_previewFontChosen = true;
+    }
     QString preview;
     QXmlStreamWriter writer(&preview);
     registry()->writeProfile(writer, Tamarin::ContentSize);

@@ -47,4 +47,5 @@ private:
     QPushButton *m_save = nullptr;
     QPushButton *m_saveAs = nullptr;
     std::function<void(int)> m_exit;
+    bool m_previewFontChosen = false;
 };

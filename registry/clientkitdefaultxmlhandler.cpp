@@ -19,7 +19,7 @@ void ClientKitDefaultXmlHandler::endElement(const QString &qName)
 
 void ClientKitDefaultXmlHandler::characters(const QString &text)
 {
-    const QString element = innermostElement();
+    const QString &element = innermostElement();
     if (element == QLatin1String("Hardware"))
         m_kitPlatform = Platform(m_kitPlatform.versions(), Platform(QString(), text.trimmed()).hardware());
     else if (element == QLatin1String("Version"))

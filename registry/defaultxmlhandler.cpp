@@ -45,16 +45,16 @@ DefaultXmlHandler::DefaultXmlHandler(Registry *registry) : m_registry(registry),
 
 bool DefaultXmlHandler::applies() const
 {
-    for (qsizetype i = m_configs.size() - 1; i >= 0; --i) {
-        if (!m_configs.at(i).isEmpty())
-            return m_configs.at(i) == m_registry->config();
-    }
-    return true;
+    if (m_elements.isEmpty())
+        return true;
+    const qsizetype at = m_elements.top().configuredAt;
+    return at < 0 || m_elements.at(at).config == m_registry->config();
 }
 
-QString DefaultXmlHandler::innermostElement() const
+const QString &DefaultXmlHandler::innermostElement() const
 {
-    return m_elements.isEmpty() ? QString() : m_elements.top();
+    static const QString none;
+    return m_elements.isEmpty() ? none : m_elements.top().name;
 }
 
 QString DefaultXmlHandler::requiredName(const QXmlStreamAttributes &attributes, const char *message) const
@@ -70,10 +70,14 @@ void DefaultXmlHandler::startElement(const QString &qName, const QXmlStreamAttri
         ++m_skippedDepth;
         return;
     }
-    const QString lang = attributes.value(QLatin1String("lang")).toString();
-    m_elements.push(qName);
-    m_languages.push(lang.isEmpty() ? descriptionLanguage : lang);
-    m_configs.push(attributes.value(QLatin1String("config")).toString());
+    Element element{qName, attributes.value(QLatin1String("lang")).toString(),
+                    attributes.value(QLatin1String("config")).toString()};
+    if (element.language.isEmpty())
+        element.language = descriptionLanguage;
+    element.configuredAt = !element.config.isEmpty() ? m_elements.size()
+        : m_elements.isEmpty()                       ? -1
+                                                     : m_elements.top().configuredAt;
+    m_elements.push(std::move(element));
     if (!applies())
         return;
     if (qName == nodeDirElement)
@@ -97,18 +101,15 @@ void DefaultXmlHandler::endElement(const QString &qName)
         else if (qName == nodeParamElement)
             m_paramName = QString();
     }
-    if (!m_elements.isEmpty()) {
+    if (!m_elements.isEmpty())
         m_elements.pop();
-        m_languages.pop();
-        m_configs.pop();
-    }
 }
 
 void DefaultXmlHandler::characters(const QString &text)
 {
     if (skipping() || !applies())
         return;
-    const QString element = innermostElement();
+    const QString &element = innermostElement();
     if (element == nodeParamElement)
         paramText(text);
     else if (element == nodeDescriptionElement)
@@ -178,7 +179,7 @@ void DefaultXmlHandler::paramText(const QString &text)
 
 void DefaultXmlHandler::descriptionText(const QString &text)
 {
-    const NodeValue candidate(text.trimmed(), m_configs.top(), m_languages.top());
+    const NodeValue candidate(text.trimmed(), m_elements.top().config, m_elements.top().language);
     if (!candidate.config().isEmpty() && candidate.config() != descriptionConfig)
         return;
     if (!candidate.lang().isEmpty() && candidate.lang() != descriptionLanguage)

@@ -33,7 +33,7 @@ protected:
     // Whether the innermost element applies to the registry's configuration:
     // the nearest non-empty "config" decides, and none means always.
     bool applies() const;
-    QString innermostElement() const;
+    const QString &innermostElement() const;
     QString requiredName(const QXmlStreamAttributes &attributes, const char *message) const;
     // Makes node the current node, or skips the element's content when the
     // tree could not take it (a key inside a list of entries, a directory
@@ -45,9 +45,18 @@ protected:
     Registry *m_registry = nullptr; // not owned
     Node *m_current = nullptr; // not owned: a node of the registry's tree
     QString m_paramName;
-    QStack<QString> m_elements;
-    QStack<QString> m_languages;
-    QStack<QString> m_configs;
+
+    // An open element, with what its descriptions are written for.
+    struct Element
+    {
+        QString name;
+        QString language; // its own "lang", else the description language
+        QString config;   // its own "config", often empty
+        // The innermost open element with a non-empty "config" (this one or
+        // an outer one), -1 for none: applies() looks no further.
+        qsizetype configuredAt = -1;
+    };
+    QStack<Element> m_elements;
 
 private:
     int m_skippedDepth = 0;

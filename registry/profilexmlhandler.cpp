@@ -72,7 +72,7 @@ void ProfileXmlHandler::characters(const QString &text)
             m_file->setProperty(m_property, text.trimmed());
         return;
     }
-    const QString element = innermostElement();
+    const QString &element = innermostElement();
     if (element == QLatin1String("Hardware")) {
         m_platform = Platform(m_platform.versions(), Platform(QString(), text.trimmed()).hardware());
     } else if (element == QLatin1String("Version")) {

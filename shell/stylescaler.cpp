@@ -62,17 +62,21 @@ void StyleScaler::recompute()
 
 QString StyleScaler::replaceUnits(const QString &text, QChar unit, int size)
 {
-    const QRegularExpression pattern = unitPattern(unit);
-    QString result = text;
-    qsizetype position = 0;
-    for (;;) {
-        const QRegularExpressionMatch match = pattern.match(result, position);
-        if (!match.hasMatch())
-            break;
-        const double value = match.captured(2).toDouble();
+    // One pass that copies the text between the units: replacing in place
+    // moved the rest of the sheet at every unit.
+    QString result;
+    result.reserve(text.size());
+    qsizetype copied = 0;
+    QRegularExpressionMatchIterator matches = unitPattern(unit).globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        const double value = match.capturedView(2).toDouble();
         const int pixels = static_cast<int>(value * (size / 100.0));
-        position = match.capturedStart(0);
-        result.replace(position, match.capturedLength(0), QString::number(pixels) + QStringLiteral("px"));
+        result += QStringView(text).mid(copied, match.capturedStart(0) - copied);
+        result += QString::number(pixels);
+        result += QLatin1String("px");
+        copied = match.capturedEnd(0);
     }
+    result += QStringView(text).mid(copied);
     return result;
 }
