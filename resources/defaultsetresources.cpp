@@ -14,4 +14,5 @@ void initDefaultSets()
     Q_INIT_RESOURCE(defaults_pivotclient431);
     Q_INIT_RESOURCE(defaults_pivotclient440);
     Q_INIT_RESOURCE(defaults_tessera500);
+    Q_INIT_RESOURCE(defaults_compiled);
 }
