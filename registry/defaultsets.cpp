@@ -1,7 +1,5 @@
 #include "defaultsets.h"
 
-#include <QFile>
-
 namespace Tamarin {
 
 namespace {
@@ -97,15 +95,6 @@ QString DefaultSets::componentPath(const QString &setName, const QString &compon
 {
     return location() + QStringLiteral("defaults_") + setName + QLatin1Char('/') + component
         + QStringLiteral("/default.xml");
-}
-
-std::optional<XmlEvents> DefaultSets::compiledComponent(const QString &setName, const QString &component)
-{
-    QFile file(location() + QStringLiteral("defaults_") + setName + QLatin1Char('/') + component
-               + QStringLiteral("/default.events"));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return XmlEvents::fromBytes(file.readAll());
 }
 
 QString DefaultSets::location()

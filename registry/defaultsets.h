@@ -1,11 +1,7 @@
 #pragma once
 
-#include "xmlevents.h"
-
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 namespace Tamarin {
 
@@ -17,10 +13,6 @@ public:
     static QString setName(quint32 versionFlag);
     static QStringList components(quint32 versionFlag);
     static QString componentPath(const QString &setName, const QString &component);
-    // The events of a component's file, read from its XML when the editor was
-    // built and kept beside it as "default.events"; nothing when there is no
-    // such record or it cannot be read, and the XML is read instead.
-    static std::optional<XmlEvents> compiledComponent(const QString &setName, const QString &component);
 
     // Where the sets are looked for: the embedded resources (":/") unless a
     // test points elsewhere.

@@ -13,7 +13,6 @@
 #include "profilewriter.h"
 #include "profilexmlhandler.h"
 #include "uuiddefaultsdir.h"
-#include "xmlevents.h"
 #include "xmlreader.h"
 #include "xmltext.h"
 
@@ -197,14 +196,8 @@ void Registry::loadDefaultSet(quint32 versionFlag, const QString &autoUpdateDir)
 {
     const QString set = DefaultSets::setName(versionFlag);
     const QStringList components = DefaultSets::components(versionFlag);
-    for (const QString &component : components) {
-        const QString path = DefaultSets::componentPath(set, component);
-        // The built-in files' events were read when the editor was built.
-        if (const std::optional<XmlEvents> compiled = DefaultSets::compiledComponent(set, component))
-            replayDefaults(*compiled, path);
-        else
-            loadDefaults(QString(), path, Platform());
-    }
+    for (const QString &component : components)
+        loadDefaults(QString(), DefaultSets::componentPath(set, component), Platform());
     loadClientKits(autoUpdateDir, Platform(versionFlag));
 }
 
@@ -233,16 +226,6 @@ void Registry::loadDefaults(QIODevice *device, const QString &name)
     DefaultXmlHandler handler(this);
     try {
         XmlReader::read(device, handler);
-    } catch (const Error &error) {
-        qCCritical(lcDefaults) << "Error with" << name << error.message();
-    }
-}
-
-void Registry::replayDefaults(const XmlEvents &events, const QString &name)
-{
-    DefaultXmlHandler handler(this);
-    try {
-        events.replay(handler);
     } catch (const Error &error) {
         qCCritical(lcDefaults) << "Error with" << name << error.message();
     }

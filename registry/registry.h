@@ -19,7 +19,6 @@ class ClientKitCache;
 class Node;
 class NodeDir;
 class NodePath;
-class XmlEvents;
 
 // How a profile carries the content of its attached files.
 enum ContentMode { ContentNone = 0, ContentBase64 = 1, ContentSize = 2 };
@@ -107,9 +106,6 @@ signals:
 
 private:
     void loadDefaultSet(quint32 versionFlag, const QString &autoUpdateDir);
-    // Loads a defaults file's events recorded earlier, as loadDefaults would
-    // read the file: name stands for it in messages.
-    void replayDefaults(const XmlEvents &events, const QString &name);
     void loadClientKit(const QString &base, const QString &path, const Platform &platform);
     void scanPackages(const QString &base, const QString &directory, const Platform &platform);
     void mergeFrom(const Registry &other);

@@ -2,11 +2,8 @@
 
 #include "xmlhandler.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QXmlStreamAttributes>
-
-#include <optional>
 
 namespace Tamarin {
 
@@ -26,14 +23,6 @@ public:
     // a document that was not well formed, exactly as a read would. What the
     // handler throws ends the replay.
     void replay(XmlHandler &handler) const;
-
-    // The events as bytes, and back. The built-in defaults are read when the
-    // editor is built and stored so: replaying them at run time costs a
-    // fraction of reading their XML. Attributes keep their qualified names
-    // and values, which is what the handlers ask for. Bytes that are not
-    // such a record, or of another format version, give nothing.
-    QByteArray toBytes() const;
-    static std::optional<XmlEvents> fromBytes(const QByteArray &bytes);
 
 private:
     enum class Kind : quint8 { Start, End, Text };

@@ -14,5 +14,4 @@ void initDefaultSets()
     Q_INIT_RESOURCE(defaults_pivotclient431);
     Q_INIT_RESOURCE(defaults_pivotclient440);
     Q_INIT_RESOURCE(defaults_tessera500);
-    Q_INIT_RESOURCE(defaults_compiled);
 }

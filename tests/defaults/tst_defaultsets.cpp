@@ -5,7 +5,6 @@
 #include <defaultsetresources.h>
 #include <tamarin.h>
 
-#include <QDir>
 #include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
@@ -182,7 +181,6 @@ private slots:
     void connectionTypesPerVersion();
     void roroLocksTheClientDown();
     void everyKindOfListOccurs();
-    void everyRecordMatchesItsXml();
 
 private:
     QTemporaryDir m_autoUpdate; // an empty auto-update directory: no client kits, no warning
@@ -348,28 +346,6 @@ void TestDefaultSets::everyKindOfListOccurs()
     }
     for (const char *label : {"New connection", "New profile", "New printer", "New shortcut", "New device", "New UUID"})
         QVERIFY2(labels.contains(QLatin1String(label)), label);
-}
-
-// The events stored with every built-in file are exactly what reading its
-// XML gives now: a set edited without rebuilding would fail here.
-void TestDefaultSets::everyRecordMatchesItsXml()
-{
-    int compared = 0;
-    const QStringList sets = QDir(QStringLiteral(":/")).entryList({QStringLiteral("defaults_*")}, QDir::Dirs);
-    QCOMPARE(sets.size(), 10);
-    for (const QString &set : sets) {
-        const QDir setDir(QStringLiteral(":/") + set);
-        for (const QString &component : setDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile xml(setDir.filePath(component + QStringLiteral("/default.xml")));
-            QFile record(setDir.filePath(component + QStringLiteral("/default.events")));
-            QVERIFY2(xml.open(QIODevice::ReadOnly) && record.open(QIODevice::ReadOnly), qPrintable(xml.fileName()));
-            XmlEvents events;
-            XmlReader::read(&xml, events);
-            QVERIFY2(events.toBytes() == record.readAll(), qPrintable(record.fileName()));
-            ++compared;
-        }
-    }
-    QVERIFY(compared > 250);
 }
 
 QTEST_GUILESS_MAIN(TestDefaultSets)
