@@ -132,11 +132,12 @@ void PlatformSelector::onPlatformVersionsChanged(int inState)
     if (!configurable)
         m_configCombo->setCurrentIndex(m_configCombo->findText(QStringLiteral("roro")));
 
-    // The user's work travels through the profile document.
+    // The user's work travels through the profile document, which nobody
+    // else reads: it goes without indentation.
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
     QXmlStreamWriter writer(&buffer);
-    m_registry->writeProfile(writer, Tamarin::ContentBase64);
+    m_registry->writeProfile(writer, Tamarin::ContentBase64, Tamarin::ProfileLayout::Compact);
     buffer.seek(0);
     m_registry->setPlatform(Platform(flag), m_configCombo->currentText());
     m_registry->readProfile(&buffer, true);

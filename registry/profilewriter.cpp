@@ -42,7 +42,6 @@ ProfileWriter::ProfileWriter(const Registry &registry, ProfileFiles &files, QXml
 void ProfileWriter::write()
 {
     const Node *root = m_registry.top()->child(QStringLiteral("root"));
-    m_writer.setAutoFormatting(true);
     m_writer.writeStartDocument();
     m_writer.writeStartElement(QStringLiteral("Profile"));
     m_writer.writeStartElement(QStringLiteral("ProfileSettings"));

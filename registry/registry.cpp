@@ -293,9 +293,10 @@ void Registry::scanPackages(const QString &base, const QString &directory, const
 
 static_assert(Registry::maxPathDepth + 5 == XmlReader::maxDepth);
 
-int Registry::writeProfile(QXmlStreamWriter &writer, int contentMode) const
+int Registry::writeProfile(QXmlStreamWriter &writer, int contentMode, ProfileLayout layout) const
 {
     // Writing regenerates the file list's index entry; nothing else changes.
+    writer.setAutoFormatting(layout == ProfileLayout::Indented);
     ProfileWriter(*this, const_cast<ProfileFiles &>(m_files), writer, contentMode).write();
     return Ok;
 }

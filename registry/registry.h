@@ -23,6 +23,11 @@ class NodePath;
 // How a profile carries the content of its attached files.
 enum ContentMode { ContentNone = 0, ContentBase64 = 1, ContentSize = 2 };
 
+// How a written profile is laid out: indented for files and for people to
+// read, or without indentation for a document that only the editor reads
+// back, which it then writes and reads in less time.
+enum class ProfileLayout { Indented, Compact };
+
 // The settings of one profile: the node tree with its target platform,
 // configuration, attached files and file path. Paths start at the top's
 // children ("root/..."); operations return the codes of Tamarin::Result.
@@ -55,7 +60,8 @@ public:
 
     // The profile document: the target, what differs from the defaults and
     // the attached files. Always 0; the writer reports its device's errors.
-    int writeProfile(QXmlStreamWriter &writer, int contentMode) const;
+    int writeProfile(QXmlStreamWriter &writer, int contentMode,
+                     ProfileLayout layout = ProfileLayout::Indented) const;
     // Saves the profile. A QSaveFile (what the file-name form uses) is
     // committed only when the whole document was written, so a failure keeps
     // the previous file whole. 0, or 6 when nothing could be saved.

@@ -24,12 +24,12 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString write(const Registry &registry, int mode = ContentBase64)
+QString write(const Registry &registry, int mode = ContentBase64, ProfileLayout layout = ProfileLayout::Indented)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QXmlStreamWriter writer(&buffer);
-    registry.writeProfile(writer, mode);
+    registry.writeProfile(writer, mode, layout);
     return QString::fromUtf8(buffer.data());
 }
 
@@ -172,6 +172,25 @@ private slots:
         QCOMPARE(registry.files()->findFile("/etc/app.conf")->permissions(), 0x600u);
         QCOMPARE(registry.files()->findFile("/var/lib/app")->type(), quint32(MFile::Directory));
         QCOMPARE(registry.files()->findFile("/usr/bin/tool")->type(), quint32(MFile::Link));
+    }
+
+    // The platform change's document has no indentation; read back, it
+    // gives the same registry as the indented one.
+    void compactDocumentReadsBackAlike()
+    {
+        Registry edited;
+        fillEdited(edited);
+        const QString compact = write(edited, ContentBase64, ProfileLayout::Compact);
+        QVERIFY(!compact.trimmed().contains(QLatin1Char('\n')));
+        static const QRegularExpression indentation(QStringLiteral(">\\s+<"));
+        QCOMPARE(compact, write(edited).replace(indentation, QStringLiteral("><")));
+
+        Registry fromCompact;
+        Registry fromIndented;
+        QCOMPARE(read(fromCompact, compact.toUtf8()), int(Ok));
+        QCOMPARE(read(fromIndented, write(edited).toUtf8()), int(Ok));
+        QCOMPARE(write(fromCompact), write(fromIndented));
+        QCOMPARE(withoutName(write(fromCompact)), withoutName(write(edited)));
     }
 
     void keepPlatformKeepsTheRegistrysPlatform()
