@@ -29,7 +29,7 @@ public:
 
     // Builds the page's frame unless it is built already.
     void ensureFrame();
-    // Null until the frame is built: the accordion stays empty till then.
+    // Empty (and hidden) until the frame is built.
     Accordion *accordion() const { return m_accordion; }
 
 signals:

@@ -110,7 +110,6 @@ private:
     ClientKitCache *m_outer;
 };
 
-
 QString &fallbackAutoUpdatePath()
 {
     static QString path;

@@ -56,8 +56,10 @@ void StyleScaler::recompute()
         m_scaled.clear();
         return;
     }
-    m_scaled = replaceUnits(m_source, QLatin1Char('x'), m_width);
-    m_scaled = replaceUnits(m_scaled, QLatin1Char('y'), m_height);
+    // A unit the sheet does not use would only be searched for in vain.
+    m_scaled = m_usesWidth ? replaceUnits(m_source, QLatin1Char('x'), m_width) : m_source;
+    if (m_usesHeight)
+        m_scaled = replaceUnits(m_scaled, QLatin1Char('y'), m_height);
 }
 
 QString StyleScaler::replaceUnits(const QString &text, QChar unit, int size)
