@@ -1,11 +1,10 @@
 #pragma once
 
-// The settings library: one include for every public class.
-#include "clientkitcache.h"
-#include "clientkitdefaultxmlhandler.h"
+// The settings library: one include for every public class. What they are
+// made of (the XML handlers and reader, the archive reader, the kit cache,
+// the profile writer) lies in internal/, for the library alone.
 #include "defaultconnection.h"
 #include "defaultsets.h"
-#include "defaultxmlhandler.h"
 #include "error.h"
 #include "getresult.h"
 #include "mfile.h"
@@ -17,16 +16,10 @@
 #include "nodevalue.h"
 #include "platform.h"
 #include "profilefiles.h"
-#include "profilewriter.h"
-#include "profilexmlhandler.h"
 #include "registry.h"
 #include "uuiddefaultsdir.h"
 #include "uuiddir.h"
 #include "valuecipher.h"
 #include "valuevalidator.h"
 #include "vocabulary.h"
-#include "xarlight.h"
-#include "xmlevents.h"
-#include "xmlhandler.h"
-#include "xmlreader.h"
 #include "xmltext.h"

@@ -1,5 +1,6 @@
 #include "xarwriter.h"
 
+#include <internal/xarlight.h>
 #include <tamarin.h>
 
 #include <QDir>

@@ -2,6 +2,7 @@
 // registry goes on working. The inputs the fuzzers found are kept as a table.
 #include "xarwriter.h"
 
+#include <internal/xmlreader.h>
 #include <tamarin.h>
 
 #include <QBuffer>
