@@ -3,6 +3,7 @@
 // The settings library: one include for every public class. What they are
 // made of (the XML handlers and reader, the archive reader, the kit cache,
 // the profile writer) lies in internal/, for the library alone.
+#include "autoupdatelocator.h"
 #include "defaultconnection.h"
 #include "defaultsets.h"
 #include "error.h"
@@ -12,11 +13,14 @@
 #include "nodedir.h"
 #include "nodefactory.h"
 #include "nodekey.h"
+#include "nodetree.h"
+#include "nodetreeobserver.h"
 #include "nodepath.h"
 #include "nodevalue.h"
 #include "platform.h"
 #include "profilefiles.h"
 #include "registry.h"
+#include "systemautoupdatelocator.h"
 #include "uuiddefaultsdir.h"
 #include "uuiddir.h"
 #include "valuecipher.h"

@@ -24,7 +24,7 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString write(const Registry &registry, int mode = ContentBase64, ProfileLayout layout = ProfileLayout::Indented)
+QString write(const Registry &registry, ContentMode mode = ContentBase64, ProfileLayout layout = ProfileLayout::Indented)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
