@@ -93,23 +93,42 @@ int Registry::exportProfile(const QString &fileName, ContentMode contentMode)
     return exportProfile(&file, contentMode);
 }
 
-int Registry::readProfile(QIODevice *device, bool keepPlatform)
+ProfileReadResult Registry::readProfileFrom(QIODevice *device, bool keepPlatform)
 {
     emit registryAboutToBeReset();
-    const bool read = ProfileDocument::read(*this, device, keepPlatform);
+    const ProfileReadResult result = ProfileDocument::read(*this, device, keepPlatform);
     emit registryReset();
-    return read ? Ok : Unusable;
+    return result;
 }
 
-int Registry::loadProfile(const QString &fileName)
+int Registry::readProfile(QIODevice *device, bool keepPlatform)
+{
+    return readProfileFrom(device, keepPlatform).ok() ? Ok : Unusable;
+}
+
+ProfileReadResult Registry::openProfile(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(lcProfile, "Impossible to open %s", fileName.toLocal8Bit().constData());
-        return Unusable;
+        return ProfileReadResult::failure(tr("The file cannot be opened: %1").arg(file.errorString()));
     }
-    m_profilePath = fileName;
-    return readProfile(&file, false);
+    // Read aside, so that a file that fails half-way leaves this registry,
+    // and the path that saving writes to, as they were.
+    Registry aside;
+    aside.m_availablePlatform = m_availablePlatform;
+    aside.m_locator = m_locator;
+    const ProfileReadResult result = aside.readProfileFrom(&file, false);
+    if (!result.ok())
+        return result;
+    aside.m_profilePath = fileName;
+    adopt(aside);
+    return result;
+}
+
+int Registry::loadProfile(const QString &fileName)
+{
+    return openProfile(fileName).ok() ? Ok : Unusable;
 }
 
 void Registry::setAutoUpdateLocator(std::shared_ptr<const AutoUpdateLocator> locator)

@@ -4,6 +4,7 @@
 #include "nodetreeobserver.h"
 #include "platform.h"
 #include "profilefiles.h"
+#include "profilereadresult.h"
 #include "vocabulary.h"
 
 #include <QMap>
@@ -75,12 +76,22 @@ public:
     // the previous file whole. 0, or 6 when nothing could be saved.
     int exportProfile(QFileDevice *file, ContentMode contentMode);
     int exportProfile(const QString &fileName, ContentMode contentMode);
+    // Lays the profile on device over this registry, selecting its platform
+    // first unless keepPlatform; what was applied before an error stays.
+    // Between one registryAboutToBeReset and one registryReset, also on error.
+    ProfileReadResult readProfileFrom(QIODevice *device, bool keepPlatform);
+    // readProfileFrom as a code: 0, or 6 on error.
     int readProfile(QIODevice *device, bool keepPlatform);
+    // Reads the profile file into a registry aside and takes it over only
+    // when the whole file was read, recording its path: on failure this
+    // registry stays exactly as it was and announces no reset.
+    ProfileReadResult openProfile(const QString &fileName);
+    // openProfile as a code: 0, or 6 on error.
     int loadProfile(const QString &fileName);
 
     // Where the client kits are looked for at the next platform change. A
     // registry starts with SystemAutoUpdateLocator::shared(); the registries
-    // of further OS versions share its locator.
+    // of further OS versions and of a profile opened aside share its locator.
     const AutoUpdateLocator &autoUpdateLocator() const { return *m_locator; }
     void setAutoUpdateLocator(std::shared_ptr<const AutoUpdateLocator> locator);
     // SystemAutoUpdateLocator's directory and process-wide fallback.

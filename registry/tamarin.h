@@ -19,6 +19,7 @@
 #include "nodevalue.h"
 #include "platform.h"
 #include "profilefiles.h"
+#include "profilereadresult.h"
 #include "registry.h"
 #include "systemautoupdatelocator.h"
 #include "uuiddefaultsdir.h"

@@ -34,16 +34,16 @@ bool ProfileDocument::save(const Registry &registry, QFileDevice *file, ContentM
     return !saveFile || saveFile->commit();
 }
 
-bool ProfileDocument::read(Registry &registry, QIODevice *device, bool keepPlatform)
+ProfileReadResult ProfileDocument::read(Registry &registry, QIODevice *device, bool keepPlatform)
 {
     ProfileXmlHandler handler(&registry, keepPlatform);
     try {
         XmlReader::read(device, handler);
     } catch (const Error &error) {
         qCCritical(lcProfile) << "Error" << error.message();
-        return false;
+        return ProfileReadResult::failure(error);
     }
-    return true;
+    return {};
 }
 
 } // namespace Tamarin

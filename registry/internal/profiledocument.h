@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profilereadresult.h"
 #include "registry.h"
 
 class QFileDevice;
@@ -20,8 +21,8 @@ public:
     // QSaveFile is committed only then. False when nothing was saved.
     static bool save(const Registry &registry, QFileDevice *file, ContentMode contentMode);
     // What was applied before an error stays applied; the error is reported
-    // as a critical "Error" with its message. False on error.
-    static bool read(Registry &registry, QIODevice *device, bool keepPlatform);
+    // as a critical "Error" with its message.
+    static ProfileReadResult read(Registry &registry, QIODevice *device, bool keepPlatform);
 };
 
 } // namespace Tamarin
