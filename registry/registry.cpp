@@ -3,7 +3,6 @@
 #include "internal/defaultsloader.h"
 #include "internal/profiledocument.h"
 #include "logging.h"
-#include "nodekey.h"
 #include "systemautoupdatelocator.h"
 
 #include <QFile>
