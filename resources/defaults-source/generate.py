@@ -87,6 +87,10 @@ def description_lines(node, pad, only):
     # would still apply on its own and land on the wrong node.
     if node.roro_desc and only is None:
         lines.append("%s<NodeDescription config=\"roro\">%s</NodeDescription>" % (pad, escape(node.roro_desc)))
+        for lang, text in (("fr_FR", node.roro_fr), ("de_DE", node.roro_de)):
+            if text:
+                lines.append("%s<NodeDescription config=\"roro\" lang=\"%s\">%s</NodeDescription>"
+                             % (pad, lang, escape(text)))
     return lines
 
 
