@@ -394,8 +394,9 @@ def check_translations(problems):
             problems.append("%s: roro translation without a roro description" % path)
         if missing:
             problems.append("%s: no %s description" % (path, " or ".join(missing)))
-        for child in getattr(node, "children", []):
-            walk(child, path + "/" + child.name)
+        if isinstance(node, Dir):
+            for child in node.children:
+                walk(child, path + "/" + child.name)
     walk(registry.ROOT, "/root")
 
 
