@@ -1,12 +1,8 @@
 #include "diffcommand.h"
 
-#include "attachedfile.h"
 #include "console.h"
 #include "exitcode.h"
 #include "profilestore.h"
-#include "profiletarget.h"
-#include "settinglookup.h"
-#include "settingssnapshot.h"
 #include "texttable.h"
 
 #include <tamarin.h>

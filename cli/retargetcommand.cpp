@@ -4,8 +4,6 @@
 #include "exitcode.h"
 #include "platformchoice.h"
 #include "profilestore.h"
-#include "profiletarget.h"
-#include "settingssnapshot.h"
 #include "texttable.h"
 
 #include <tamarin.h>

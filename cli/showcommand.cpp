@@ -1,11 +1,8 @@
 #include "showcommand.h"
 
-#include "attachedfile.h"
 #include "console.h"
 #include "exitcode.h"
 #include "profilestore.h"
-#include "profiletarget.h"
-#include "settingssnapshot.h"
 #include "texttable.h"
 
 #include <tamarin.h>
@@ -15,6 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
+
+using namespace Tamarin;
 
 namespace {
 
