@@ -169,6 +169,7 @@ private slots:
         QCOMPARE(result.code, 0);
         QCOMPARE(result.err, QString());
         QVERIFY(result.out.contains(QRegularExpression("Target:\\s+5\\.0\\.0\\n")));
+        QVERIFY(result.out.contains(QRegularExpression("Connection:\\s+none\\n")));
         QVERIFY(result.out.contains(QRegularExpression("root/Display/depth\\s+32\\s+24\\s+number")));
         QVERIFY(result.out.contains(QRegularExpression("root/users/vnc/password\\s+\\*{8}\\s+rc4")));
         QVERIFY(result.out.contains(QRegularExpression("/etc/app.conf\\s+file\\s+600\\s+1000\\s+10\\s+66 Bytes")));
@@ -180,6 +181,7 @@ private slots:
         const QJsonObject document = QJsonDocument::fromJson(result.out.toUtf8()).object();
         QCOMPARE(document["target"]["versions"].toArray(), QJsonArray{"5.0.0"});
         QCOMPARE(document["target"]["config"].toString(), QStringLiteral("standard"));
+        QVERIFY(document["connection"].isNull());
         const QJsonArray settings = document["settings"].toArray();
         QCOMPARE(settings.size(), 2);
         QCOMPARE(settings[0]["path"].toString(), QStringLiteral("root/Display/depth"));
@@ -448,7 +450,18 @@ private slots:
         QCOMPARE(settings[3]["path"].toString(), QStringLiteral("root/users/vnc/password"));
         QCOMPARE(settings[3]["old"].toString(), QStringLiteral("firstSecret"));
         QCOMPARE(settings[3]["new"].toString(), QStringLiteral("secondSecret"));
-        QCOMPARE(document["files"].toArray().size(), 2);
+        // A changed file gives its old and new states apart, as a setting does.
+        const QJsonArray files = document["files"].toArray();
+        QCOMPARE(files.size(), 2);
+        QCOMPARE(files[0]["status"].toString(), QStringLiteral("changed"));
+        QCOMPARE(files[0]["old"]["mode"].toString(), QStringLiteral("644"));
+        QCOMPARE(files[0]["new"]["mode"].toString(), QStringLiteral("600"));
+        QCOMPARE(files[0]["old"]["size"].toInt(), readFile(fixtures + "passwd").size());
+        QCOMPARE(files[0]["new"]["size"].toInt(), readFile(fixtures + "group").size());
+        QVERIFY(files[0]["old"]["sha256"].toString() != files[0]["new"]["sha256"].toString());
+        QCOMPARE(files[1]["status"].toString(), QStringLiteral("added"));
+        QVERIFY(files[1]["old"].isNull());
+        QCOMPARE(files[1]["new"]["kind"].toString(), QStringLiteral("dir"));
 
         // Another platform is a difference of its own.
         const QString old = makeProfile("old.xml", {}, "4.4.0");
