@@ -26,8 +26,8 @@ QByteArray readFile(const QString &path)
 
 // Runs the built tool on the fixture default sets of tests/data/cli: 5.0.0
 // (tessera500) and 4.4.0 (pivotclient440) with Display, network, users and
-// ConnectionManager components; 4.4.0 refuses a depth of 32 and lacks the
-// Wifi directory.
+// ConnectionManager components; 4.4.0 refuses a depth of 32, lacks the
+// Wifi directory and takes a number as the VNC password.
 class TestRirezavProfile : public QObject
 {
     Q_OBJECT
