@@ -562,6 +562,39 @@ private slots:
         QVERIFY(process.readAllStandardOutput().contains("(custom)"));
     }
 
+    void failedWritesToStandardOutputFail_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("show") << QStringList{"show", "PROFILE"};
+        QTest::newRow("show --json") << QStringList{"show", "--json", "PROFILE"};
+        QTest::newRow("profile to standard output") << QStringList{"set", "PROFILE", "root/Display/depth=16", "-o", "-"};
+        QTest::newRow("new profile to standard output") << QStringList{"new", "--version", "5.0.0", "-o", "-"};
+        QTest::newRow("diff") << QStringList{"diff", "PROFILE", "PROFILE"};
+        QTest::newRow("validate") << QStringList{"validate", "PROFILE"};
+        QTest::newRow("defaults") << QStringList{"defaults", "--version", "5.0.0"};
+        QTest::newRow("help") << QStringList{"show", "--help"};
+        // The change is written only when its report reached the user.
+        QTest::newRow("report of a change") << QStringList{"mkdir", "PROFILE", "root/Custom"};
+    }
+
+    void failedWritesToStandardOutputFail()
+    {
+        QFETCH(QStringList, arguments);
+        const QString profile = makeProfile("full.xml");
+        const QByteArray before = readFile(profile);
+        arguments.replaceInStrings(QStringLiteral("PROFILE"), profile);
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(PROFILE_TOOL),
+                      QStringList{QStringLiteral("--defaults"), fixtures + QStringLiteral("defaultsets")} + arguments);
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 3);
+        const QByteArray error = process.readAllStandardError();
+        QVERIFY2(error.endsWith("rirezav-profile: <stdout>: cannot write: No space left on device\n"), error.constData());
+        QCOMPARE(readFile(profile), before);
+    }
+
     void writesAreAtomicAndGoWhereAsked()
     {
         const QString profile = makeProfile("out.xml");
