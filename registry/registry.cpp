@@ -110,6 +110,14 @@ private:
     ClientKitCache *m_outer;
 };
 
+// A QSaveFile commits even when the flush its commit makes writes only part
+// of the buffer (a full disk): the whole document must be out before. A short
+// write carries no reason; another attempt fails with the system's.
+bool flushWhole(QFileDevice *file)
+{
+    return file->flush() || file->flush();
+}
+
 QString &fallbackAutoUpdatePath()
 {
     static QString path;
@@ -307,11 +315,10 @@ int Registry::exportProfile(QFileDevice *file, int contentMode)
     auto *saveFile = qobject_cast<QSaveFile *>(file);
     QXmlStreamWriter writer(file);
     writeProfile(writer, contentMode);
-    if (writer.hasError()) {
-        if (saveFile)
-            saveFile->cancelWriting();
+    // An uncommitted QSaveFile discards what was written when it goes; it
+    // keeps the system's reason for the failure (a full disk) to report.
+    if (writer.hasError() || !flushWhole(file))
         return Unusable;
-    }
     if (saveFile && !saveFile->commit())
         return Unusable;
     m_profilePath = file->fileName();

@@ -3,6 +3,8 @@
 #include <QSet>
 #include <QString>
 
+namespace Tamarin {
+
 // The numeric ids of an account list in the passwd or group format
 // ("name:password:id:..."), against which attached files' owners are checked.
 class AccountList final
@@ -14,3 +16,5 @@ public:
 private:
     QSet<quint32> m_ids;
 };
+
+} // namespace Tamarin

@@ -1,10 +1,12 @@
 #include "setting.h"
 
-#include <tamarin.h>
+#include "node.h"
+#include "nodekey.h"
+#include "vocabulary.h"
 
 #include <QJsonObject>
 
-using namespace Tamarin;
+namespace Tamarin {
 
 Setting Setting::fromNode(const Node *node)
 {
@@ -25,6 +27,17 @@ Setting Setting::fromNode(const Node *node)
     setting.type = Vocabulary::valueTypeName(key->valueType());
     setting.regexp = key->regexp();
     setting.secret = key->valueType() == TypeRc4 || key->valueType() == TypeCrypt;
+    return setting;
+}
+
+Setting Setting::defaultOf(const Node *node)
+{
+    Setting setting = fromNode(node);
+    if (!setting.isDirectory) {
+        const auto *key = static_cast<const NodeKey *>(node);
+        setting.value = key->value(ModeDefault);
+        setting.stored = key->defaultValue();
+    }
     return setting;
 }
 
@@ -58,3 +71,5 @@ QJsonObject Setting::toJson(bool reveal) const
     }
     return object;
 }
+
+} // namespace Tamarin

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+namespace Tamarin {
+
 bool AccountList::load(const QString &fileName, QString &error)
 {
     QFile file(fileName);
@@ -18,3 +20,5 @@ bool AccountList::load(const QString &fileName, QString &error)
     }
     return true;
 }
+
+} // namespace Tamarin

@@ -1,11 +1,13 @@
 #include "attachedfile.h"
 
-#include <tamarin.h>
+#include "mfile.h"
+#include "profilefiles.h"
+#include "registry.h"
 
 #include <QCryptographicHash>
 #include <QJsonObject>
 
-using namespace Tamarin;
+namespace Tamarin {
 
 AttachedFile AttachedFile::fromEntry(const MFile *entry)
 {
@@ -18,6 +20,18 @@ AttachedFile AttachedFile::fromEntry(const MFile *entry)
     file.target = entry->symlink();
     file.content = entry->content();
     return file;
+}
+
+QList<AttachedFile> AttachedFile::listOf(const Registry &registry)
+{
+    // Listing the attached entries changes nothing; only the list with the
+    // generated index does.
+    const QList<MFile *> entries = const_cast<ProfileFiles *>(registry.files())->files(ProfileFiles::Attached);
+    QList<AttachedFile> files;
+    files.reserve(entries.size());
+    for (const MFile *entry : entries)
+        files.append(fromEntry(entry));
+    return files;
 }
 
 QString AttachedFile::kindName() const
@@ -46,6 +60,29 @@ QString AttachedFile::details() const
     return MFile::formatSize(double(content.size()), true);
 }
 
+QString AttachedFile::summary() const
+{
+    return kindName() + QLatin1Char(' ') + details();
+}
+
+QStringList AttachedFile::differencesTo(const AttachedFile &other) const
+{
+    QStringList differences;
+    if (kind != other.kind)
+        differences << QStringLiteral("kind %1 -> %2").arg(kindName(), other.kindName());
+    if (permissions != other.permissions)
+        differences << QStringLiteral("mode %1 -> %2").arg(mode(), other.mode());
+    if (owner != other.owner)
+        differences << QStringLiteral("owner %1 -> %2").arg(owner).arg(other.owner);
+    if (group != other.group)
+        differences << QStringLiteral("group %1 -> %2").arg(group).arg(other.group);
+    if (target != other.target)
+        differences << QStringLiteral("link %1 -> %2").arg(target, other.target);
+    if (content != other.content)
+        differences << QStringLiteral("content %1 -> %2").arg(details(), other.details());
+    return differences;
+}
+
 QJsonObject AttachedFile::toJson() const
 {
     QJsonObject object{{QStringLiteral("path"), path},
@@ -62,3 +99,5 @@ QJsonObject AttachedFile::toJson() const
     }
     return object;
 }
+
+} // namespace Tamarin

@@ -1,8 +1,11 @@
 #include "settinglookup.h"
 
-#include <tamarin.h>
+#include "node.h"
+#include "nodedir.h"
+#include "nodepath.h"
+#include "registry.h"
 
-using namespace Tamarin;
+namespace Tamarin {
 
 Node *SettingLookup::find(const Registry &registry, const QString &path)
 {
@@ -28,3 +31,5 @@ bool SettingLookup::isInsideHidden(const Registry &registry, const QString &path
     }
     return false;
 }
+
+} // namespace Tamarin

@@ -3,9 +3,9 @@
 #include <QString>
 
 namespace Tamarin {
+
 class Node;
 class Registry;
-}
 
 // Finds what the user names by path, as the registry editor shows it: a node
 // inside a hidden directory (a list's "{UUID}" template, "tmp") is not a
@@ -13,7 +13,9 @@ class Registry;
 class SettingLookup final
 {
 public:
-    static Tamarin::Node *find(const Tamarin::Registry &registry, const QString &path);
+    static Node *find(const Registry &registry, const QString &path);
     // Whether a node created at path would lie inside a hidden directory.
-    static bool isInsideHidden(const Tamarin::Registry &registry, const QString &path);
+    static bool isInsideHidden(const Registry &registry, const QString &path);
 };
+
+} // namespace Tamarin

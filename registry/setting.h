@@ -5,21 +5,25 @@
 class QJsonObject;
 
 namespace Tamarin {
-class Node;
-}
 
-// One setting as the tool shows it: a key with its value and default, or a
+class Node;
+
+// One setting as a user reads it: a key with its value and default, or a
 // directory (a custom one a profile carries even when empty).
 struct Setting
 {
-    static Setting fromNode(const Tamarin::Node *node);
+    static Setting fromNode(const Node *node);
+    // The key's default as a setting of its own: what the key holds when the
+    // profile does not change it.
+    static Setting defaultOf(const Node *node);
 
     // What stands for a secret unless the user asks to see it.
     static QString mask();
 
     // The value as the user reads it; secrets (rc4, crypt) masked unless
-    // revealed, and a missing default shown as such.
+    // revealed.
     QString shownValue(bool reveal) const;
+    // The default, or "(custom)" when the platform has no such key.
     QString shownDefault() const;
     QJsonObject toJson(bool reveal) const;
 
@@ -33,3 +37,5 @@ struct Setting
     QString description;
     bool secret = false;
 };
+
+} // namespace Tamarin

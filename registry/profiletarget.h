@@ -5,13 +5,13 @@
 class QJsonObject;
 
 namespace Tamarin {
-class Registry;
-}
 
-// The platform and configuration a profile is meant for.
+class Registry;
+
+// The platform and configuration a profile is meant for, in words.
 struct ProfileTarget
 {
-    static ProfileTarget of(const Tamarin::Registry &registry);
+    static ProfileTarget of(const Registry &registry);
 
     QString text() const; // "4.4.0 (standard) on v820/v810"
     QJsonObject toJson() const;
@@ -21,3 +21,5 @@ struct ProfileTarget
     QString hardware;
     QString config;
 };
+
+} // namespace Tamarin

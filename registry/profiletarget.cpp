@@ -1,13 +1,16 @@
 #include "profiletarget.h"
 
-#include <tamarin.h>
+#include "platform.h"
+#include "registry.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
-ProfileTarget ProfileTarget::of(const Tamarin::Registry &registry)
+namespace Tamarin {
+
+ProfileTarget ProfileTarget::of(const Registry &registry)
 {
-    const Tamarin::Platform platform = registry.currentPlatform();
+    const Platform platform = registry.currentPlatform();
     return {platform.versionsString(), platform.hardwareString(), registry.config()};
 }
 
@@ -27,3 +30,5 @@ QJsonObject ProfileTarget::toJson() const
             {QStringLiteral("hardware"), list(hardware)},
             {QStringLiteral("config"), config}};
 }
+
+} // namespace Tamarin

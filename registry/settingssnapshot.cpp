@@ -1,8 +1,10 @@
 #include "settingssnapshot.h"
 
-#include <tamarin.h>
+#include "node.h"
+#include "nodedir.h"
+#include "registry.h"
 
-using namespace Tamarin;
+namespace Tamarin {
 
 QList<Setting> SettingsSnapshot::changed(const Registry &registry)
 {
@@ -28,3 +30,5 @@ void SettingsSnapshot::collect(const Node *dir, QList<Setting> &settings)
     if (settings.size() == before && dir->parent() && dir->name() != QLatin1String("root"))
         settings.append(Setting::fromNode(dir));
 }
+
+} // namespace Tamarin
