@@ -1,11 +1,11 @@
 #include "vireomainwindow.h"
 
-#include "defaultconnectionpage.h"
-#include "filespage.h"
-#include "finishpage.h"
-#include "platformpage.h"
-#include "profileeditortitle.h"
-#include "registryeditorpage.h"
+#include "connection/defaultconnectionpage.h"
+#include "files/filespage.h"
+#include "finish/finishpage.h"
+#include "platform/platformpage.h"
+#include "registryeditor/registryeditorpage.h"
+#include "title/profileeditortitle.h"
 
 void VireoMainWindow::addWizardPages(Tamarin::Registry *registry)
 {

@@ -1,11 +1,11 @@
-#include "platformselector.h"
+#include "connection/defaultconnectioneditor.h"
+#include "platform/platformselector.h"
 #include "vireo.h"
 #include "vireomainwindow.h"
 
 #include <briskshell.h>
-#include <indexview.h>
-#include <defaultconnectioneditor.h>
 #include <defaultsetresources.h>
+#include <indexview.h>
 #include <scripteddialogs.h>
 
 #include <QApplication>

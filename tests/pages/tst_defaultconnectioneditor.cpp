@@ -1,4 +1,4 @@
-#include "defaultconnectioneditor.h"
+#include "connection/defaultconnectioneditor.h"
 
 #include <defaultsetresources.h>
 #include <scripteddialogs.h>

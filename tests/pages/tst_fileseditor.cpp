@@ -1,8 +1,8 @@
-#include "filedetailswidget.h"
-#include "fileseditor.h"
-#include "filesframe.h"
-#include "filelistwidget.h"
-#include "filespage.h"
+#include "files/filedetailswidget.h"
+#include "files/fileseditor.h"
+#include "files/filelistwidget.h"
+#include "files/filesframe.h"
+#include "files/filespage.h"
 #include "vireo.h"
 
 #include <scripteddialogs.h>

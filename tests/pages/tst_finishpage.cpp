@@ -1,4 +1,4 @@
-#include "finishpage.h"
+#include "finish/finishpage.h"
 
 #include <defaultsetresources.h>
 #include <scripteddialogs.h>

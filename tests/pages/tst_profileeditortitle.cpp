@@ -1,4 +1,4 @@
-#include "profileeditortitle.h"
+#include "title/profileeditortitle.h"
 
 #include <defaultsetresources.h>
 #include <scripteddialogs.h>

@@ -1,5 +1,5 @@
-#include "registryeditorframe.h"
-#include "registryeditorpage.h"
+#include "registryeditor/registryeditorframe.h"
+#include "registryeditor/registryeditorpage.h"
 #include "registryfixture.h"
 #include "vireo.h"
 

@@ -1,6 +1,6 @@
 #include "finishpage.h"
 
-#include "defaultconnectioneditor.h"
+#include "connection/defaultconnectioneditor.h"
 
 #include <dialogs.h>
 #include <tamarin.h>

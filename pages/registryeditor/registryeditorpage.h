@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vireopage.h"
+#include "shared/vireopage.h"
 
 namespace Tamarin {
 class Registry;

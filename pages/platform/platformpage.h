@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vireopage.h"
+#include "shared/vireopage.h"
 
 // The page on which the profile's OS version and configuration are chosen.
 class PlatformPage : public VireoPage

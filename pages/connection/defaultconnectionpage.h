@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vireopage.h"
+#include "shared/vireopage.h"
 
 // The page on which the connection the client starts by itself is chosen.
 class DefaultConnectionPage : public VireoPage
