@@ -7,12 +7,12 @@
 #include "registryeditor/registryeditorpage.h"
 #include "title/profileeditortitle.h"
 
-void VireoMainWindow::addWizardPages(Tamarin::Registry *registry)
+void VireoMainWindow::addWizardPages(EditingSession *session)
 {
-    addTitlePage(new ProfileEditorTitle(registry));
-    addPage(new PlatformPage(registry));
-    addPage(new DefaultConnectionPage(registry));
-    addPage(new RegistryEditorPage(registry));
-    addPage(new FilesPage(registry));
-    addPage(new FinishPage(registry));
+    addTitlePage(new ProfileEditorTitle(session));
+    addPage(new PlatformPage(session));
+    addPage(new DefaultConnectionPage(session));
+    addPage(new RegistryEditorPage(session));
+    addPage(new FilesPage(session));
+    addPage(new FinishPage(session));
 }

@@ -1,9 +1,12 @@
 # The wizard's pages, built into the application library (app/CMakeLists.txt).
 # One folder per page holds that page's classes; shared/ holds what the pages
-# have in common. Files include across folders from the top of pages/
-# ("shared/vireopage.h").
+# have in common (the page base, the editing session). Files include across
+# folders from the top of pages/ ("shared/vireopage.h").
 set(VIREO_PAGE_SOURCES
   shared/contextinfoframe.h
+  shared/editingsession.cpp shared/editingsession.h
+  shared/editoroptions.h
+  shared/missingserverwarning.cpp shared/missingserverwarning.h
   shared/vireopage.cpp shared/vireopage.h
 
   title/profileeditortitle.cpp title/profileeditortitle.h

@@ -8,12 +8,12 @@ class DefaultConnectionPage : public VireoPage
     Q_OBJECT
 
 public:
-    explicit DefaultConnectionPage(Tamarin::Registry *registry, QWidget *parent = nullptr);
+    explicit DefaultConnectionPage(EditingSession *session, QWidget *parent = nullptr);
 
     QString title() const override;
     QString description() const override;
     void retranslateUi() override;
 
 protected:
-    ControlFrame *createFrame(Tamarin::Registry *registry) override;
+    ControlFrame *createFrame() override;
 };

@@ -8,12 +8,12 @@ class PlatformPage : public VireoPage
     Q_OBJECT
 
 public:
-    explicit PlatformPage(Tamarin::Registry *registry, QWidget *parent = nullptr);
+    explicit PlatformPage(EditingSession *session, QWidget *parent = nullptr);
 
     QString title() const override;
     QString description() const override;
     void retranslateUi() override;
 
 protected:
-    ControlFrame *createFrame(Tamarin::Registry *registry) override;
+    ControlFrame *createFrame() override;
 };
