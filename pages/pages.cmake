@@ -1,7 +1,9 @@
-# The wizard's pages, built into the application library (app/CMakeLists.txt).
-# One folder per page holds that page's classes; shared/ holds what the pages
-# have in common (the page base, the editing session). Files include across
-# folders from the top of pages/ ("shared/vireopage.h").
+# The wizard's pages, the library vireopages; included by app/CMakeLists.txt,
+# whose application library builds on it. One folder per page holds that
+# page's classes; shared/ holds what the pages have in common (the page base,
+# the editing session). Files include across folders from the top of pages/
+# ("shared/vireopage.h").
+set(pages_dir ${CMAKE_CURRENT_LIST_DIR})
 set(VIREO_PAGE_SOURCES
   shared/contextinfoframe.h
   shared/editingsession.cpp shared/editingsession.h
@@ -38,4 +40,27 @@ set(VIREO_PAGE_SOURCES
 
   finish/finishpage.cpp finish/finishpage.h
 )
-list(TRANSFORM VIREO_PAGE_SOURCES PREPEND "${CMAKE_CURRENT_LIST_DIR}/")
+list(TRANSFORM VIREO_PAGE_SOURCES PREPEND "${pages_dir}/")
+
+# The connection-type icons, the logo and the "/passwd" and "/group" lists:
+# Q_INIT_RESOURCE(application) makes them available.
+qt_add_resources(application_resources ${PROJECT_SOURCE_DIR}/resources/application.qrc)
+add_library(vireopages STATIC ${VIREO_PAGE_SOURCES} ${application_resources})
+target_include_directories(vireopages PUBLIC ${pages_dir})
+target_link_libraries(vireopages PUBLIC tamarin brisk Qt6::Widgets Qt6::Svg)
+
+# Nothing under pages/ includes the application's headers.
+set(pages_below_app_stamp "${CMAKE_CURRENT_BINARY_DIR}/pages-below-app.stamp")
+file(GLOB_RECURSE pages_checked_sources CONFIGURE_DEPENDS "${pages_dir}/*.h" "${pages_dir}/*.cpp")
+add_custom_command(
+  OUTPUT "${pages_below_app_stamp}"
+  COMMAND ${CMAKE_COMMAND}
+    -DSOURCE_DIR=${pages_dir}
+    -DUPPER_DIR=${PROJECT_SOURCE_DIR}/app
+    -DSTAMP=${pages_below_app_stamp}
+    -P ${PROJECT_SOURCE_DIR}/cmake/CheckNoUpwardIncludes.cmake
+  DEPENDS ${pages_checked_sources} ${PROJECT_SOURCE_DIR}/cmake/CheckNoUpwardIncludes.cmake
+  COMMENT "Checking that the pages include nothing from app/"
+  VERBATIM)
+add_custom_target(vireopages_below_app DEPENDS "${pages_below_app_stamp}")
+add_dependencies(vireopages vireopages_below_app)
