@@ -1,12 +1,8 @@
 #pragma once
 
-#include "vireopage.h"
+#include "shared/vireopage.h"
 
 class FilesFrame;
-
-namespace Tamarin {
-class Registry;
-}
 
 // The wizard page of the files attached to the profile.
 class FilesPage final : public VireoPage
@@ -14,7 +10,7 @@ class FilesPage final : public VireoPage
     Q_OBJECT
 
 public:
-    explicit FilesPage(Tamarin::Registry *registry, QWidget *parent = nullptr);
+    explicit FilesPage(EditingSession *session, QWidget *parent = nullptr);
 
     QString title() const override;
     QString description() const override;
@@ -24,7 +20,7 @@ public:
     FilesFrame *frame();
 
 protected:
-    ControlFrame *createFrame(Tamarin::Registry *registry) override;
+    ControlFrame *createFrame() override;
 
 private:
     FilesFrame *m_frame = nullptr; // owned through the widget tree, once built

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-ProfileEditorTitle::ProfileEditorTitle(Tamarin::Registry *registry, QWidget *parent)
-    : VireoPage(registry, parent), m_title(new QLabel(this)), m_body(new QLabel(this))
+ProfileEditorTitle::ProfileEditorTitle(EditingSession *session, QWidget *parent)
+    : VireoPage(session, parent), m_title(new QLabel(this)), m_body(new QLabel(this))
 {
     m_title->setObjectName(QStringLiteral("Title"));
     m_body->setObjectName(QStringLiteral("Body"));
@@ -21,8 +21,8 @@ ProfileEditorTitle::ProfileEditorTitle(Tamarin::Registry *registry, QWidget *par
     layout->addWidget(m_body);
     layout->addStretch();
 
-    connect(registry, &Tamarin::Registry::registryReset, this, &ProfileEditorTitle::updateCurrentProfile);
-    connect(registry, &Tamarin::Registry::profileExportedToAFile, this, &ProfileEditorTitle::updateCurrentProfile);
+    connect(registry(), &Tamarin::Registry::registryReset, this, &ProfileEditorTitle::updateCurrentProfile);
+    connect(registry(), &Tamarin::Registry::profileExportedToAFile, this, &ProfileEditorTitle::updateCurrentProfile);
     connect(m_body, &QLabel::linkActivated, this, &ProfileEditorTitle::openLink);
     retranslateUi();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vireopage.h"
+#include "shared/vireopage.h"
 
 // The page on which the profile's OS version and configuration are chosen.
 class PlatformPage : public VireoPage
@@ -8,12 +8,12 @@ class PlatformPage : public VireoPage
     Q_OBJECT
 
 public:
-    explicit PlatformPage(Tamarin::Registry *registry, QWidget *parent = nullptr);
+    explicit PlatformPage(EditingSession *session, QWidget *parent = nullptr);
 
     QString title() const override;
     QString description() const override;
     void retranslateUi() override;
 
 protected:
-    ControlFrame *createFrame(Tamarin::Registry *registry) override;
+    ControlFrame *createFrame() override;
 };

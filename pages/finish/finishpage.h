@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vireopage.h"
+#include "shared/vireopage.h"
 
 #include <functional>
 
@@ -8,24 +8,21 @@ class QLabel;
 class QPushButton;
 class QTextBrowser;
 
-// The last page: a preview of the profile and the ways to save it. Whether
-// there is anything to save is recomputed each time by comparing written
-// profiles, never remembered.
+// The last page: a preview of the profile and the ways to save it, to the
+// session's output file, to the profile file or to a file the user chooses.
+// Whether there is anything to save is the session's answer.
 class FinishPage : public VireoPage
 {
     Q_OBJECT
 
 public:
-    explicit FinishPage(Tamarin::Registry *registry, QWidget *parent = nullptr);
+    explicit FinishPage(EditingSession *session, QWidget *parent = nullptr);
 
     QString title() const override;
     QString description() const override;
     QString helpText() const override;
     void activate() override;
     void retranslateUi() override;
-
-    bool isModified() const;
-    QString outFile() const;
 
     // How the quit prompt ends the process when the user's changes are not
     // saved; tests replace it.

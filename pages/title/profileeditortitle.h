@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vireopage.h"
+#include "shared/vireopage.h"
 
 class QLabel;
 
@@ -11,7 +11,7 @@ class ProfileEditorTitle : public VireoPage
     Q_OBJECT
 
 public:
-    explicit ProfileEditorTitle(Tamarin::Registry *registry, QWidget *parent = nullptr);
+    explicit ProfileEditorTitle(EditingSession *session, QWidget *parent = nullptr);
 
     QString title() const override;
     QString description() const override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vireopage.h"
+#include "shared/vireopage.h"
 
 // The page on which the connection the client starts by itself is chosen.
 class DefaultConnectionPage : public VireoPage
@@ -8,12 +8,12 @@ class DefaultConnectionPage : public VireoPage
     Q_OBJECT
 
 public:
-    explicit DefaultConnectionPage(Tamarin::Registry *registry, QWidget *parent = nullptr);
+    explicit DefaultConnectionPage(EditingSession *session, QWidget *parent = nullptr);
 
     QString title() const override;
     QString description() const override;
     void retranslateUi() override;
 
 protected:
-    ControlFrame *createFrame(Tamarin::Registry *registry) override;
+    ControlFrame *createFrame() override;
 };

@@ -1,12 +1,12 @@
 #include "finishpage.h"
 
-#include "defaultconnectioneditor.h"
+#include "shared/editingsession.h"
+#include "shared/missingserverwarning.h"
 
 #include <dialogs.h>
 #include <tamarin.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
@@ -23,26 +23,10 @@ namespace {
 // Exit code of a run whose changes were not saved.
 constexpr int unsavedExitCode = 2;
 
-QByteArray written(const Tamarin::Registry &registry)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter writer(&buffer);
-    registry.writeProfile(writer, Tamarin::ContentBase64);
-    return buffer.data();
-}
-
-// The part before "</Name>" carries the date of writing.
-QByteArray afterName(const QByteArray &profile)
-{
-    const qsizetype name = profile.indexOf("</Name>");
-    return name < 0 ? profile : profile.mid(name);
-}
-
 } // namespace
 
-FinishPage::FinishPage(Tamarin::Registry *registry, QWidget *parent)
-    : VireoPage(registry, parent)
+FinishPage::FinishPage(EditingSession *session, QWidget *parent)
+    : VireoPage(session, parent)
     , m_caption(new QLabel(this))
     , m_preview(new QTextBrowser(this))
     , m_save(new QPushButton(this))
@@ -97,39 +81,12 @@ void FinishPage::retranslateUi()
     m_saveAs->setText(tr("Save Profile As ..."));
 }
 
-QString FinishPage::outFile() const
-{
-    const QStringList arguments = QCoreApplication::arguments();
-    const qsizetype option = arguments.indexOf(QStringLiteral("--outfile"));
-    return option < 0 || option + 1 >= arguments.size() ? QString() : arguments.at(option + 1);
-}
-
-bool FinishPage::isModified() const
-{
-    const QString path = registry()->profilePath();
-    if (path.isEmpty()) {
-        // Against an untouched registry of the same platform. It would write
-        // no settings and no files, in the configuration "standard", so those
-        // three alone can tell the written profiles apart, and the defaults
-        // need not be loaded again to know (this runs at every quit).
-        const Tamarin::Node *root = registry()->top()->child(QStringLiteral("root"));
-        return (root && !root->isDefault()) || !registry()->files()->isEmpty()
-            || registry()->config() != QLatin1String("standard");
-    }
-    QFile file(path);
-    if (!file.exists())
-        return true;
-    if (!file.open(QIODevice::ReadOnly))
-        return true;
-    return afterName(file.readAll()) != afterName(written(*registry()));
-}
-
 void FinishPage::refresh()
 {
     const QFileInfo profile(registry()->profilePath());
-    const bool toOutFile = !outFile().isEmpty() && registry()->profilePath().isEmpty();
+    const bool toOutFile = !session()->outFile().isEmpty() && registry()->profilePath().isEmpty();
     const bool toProfile = !registry()->profilePath().isEmpty() && profile.exists() && profile.isWritable();
-    m_save->setEnabled(toOutFile || (toProfile && isModified()));
+    m_save->setEnabled(toOutFile || (toProfile && session()->isModified()));
 
     // The fixed-pitch font is chosen with the first preview: matching it
     // when the editor starts delays a window that does not show it yet.
@@ -145,14 +102,13 @@ void FinishPage::refresh()
 
 bool FinishPage::saveProfile()
 {
-    DefaultConnectionEditor::warnIfServerMissing(registry(), this);
-    const QString target = outFile().isEmpty() ? registry()->profilePath() : outFile();
-    return saveTo(target, false);
+    MissingServerWarning::showIfNeeded(registry(), this);
+    return saveTo(session()->saveTarget(), false);
 }
 
 bool FinishPage::saveProfileAs()
 {
-    DefaultConnectionEditor::warnIfServerMissing(registry(), this);
+    MissingServerWarning::showIfNeeded(registry(), this);
     if (registry()->isEmpty()) {
         Dialogs::instance()->message(this, QMessageBox::Warning, tr("Rirezav Ivuzov"),
                                      tr("Please first load or create a new profile."), QMessageBox::Ok);
@@ -168,7 +124,7 @@ bool FinishPage::saveProfileAs()
 
 bool FinishPage::saveTo(const QString &fileName, bool force)
 {
-    if (!force && !isModified())
+    if (!force && !session()->isModified())
         return false;
     // The previous file stays whole until the new one is complete.
     QSaveFile file(fileName);
@@ -191,7 +147,7 @@ bool FinishPage::saveTo(const QString &fileName, bool force)
 
 void FinishPage::saveProfileBeforeQuitting()
 {
-    if (!isModified())
+    if (!session()->isModified())
         return;
     const QMessageBox::StandardButton answer =
         Dialogs::instance()->message(this, QMessageBox::Question, tr("Rirezav Ivuzov"),
@@ -202,8 +158,8 @@ void FinishPage::saveProfileBeforeQuitting()
         return;
     }
     bool saved = false;
-    if (!outFile().isEmpty()) {
-        const QFileInfo out(outFile());
+    if (!session()->outFile().isEmpty()) {
+        const QFileInfo out(session()->outFile());
         saved = out.exists() && !out.isWritable() ? saveProfileAs() : saveProfile();
     } else {
         const QString path = registry()->profilePath();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contextinfoframe.h"
+#include "shared/contextinfoframe.h"
 
 class PlatformSelector;
 

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "vireopage.h"
-
-namespace Tamarin {
-class Registry;
-}
+#include "shared/vireopage.h"
 
 // The wizard's "Registry" page: the registry editor in one accordion item.
 class RegistryEditorPage : public VireoPage
@@ -12,7 +8,7 @@ class RegistryEditorPage : public VireoPage
     Q_OBJECT
 
 public:
-    explicit RegistryEditorPage(Tamarin::Registry *registry, QWidget *parent = nullptr);
+    explicit RegistryEditorPage(EditingSession *session, QWidget *parent = nullptr);
 
     QString title() const override;
     QString description() const override;
@@ -20,5 +16,5 @@ public:
     void retranslateUi() override;
 
 protected:
-    ControlFrame *createFrame(Tamarin::Registry *registry) override;
+    ControlFrame *createFrame() override;
 };

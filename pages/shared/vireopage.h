@@ -4,14 +4,16 @@
 
 class Accordion;
 class ControlFrame;
+class EditingSession;
 
 namespace Tamarin {
 class Registry;
 }
 
-// Common base of the profile wizard's pages. A content page holds one frame
-// in its accordion and passes the frame's help to the sidebar while it is the
-// shown page.
+// Common base of the profile wizard's pages. Each page works on the editing
+// session it is given. A content page holds one frame in its accordion and
+// passes the frame's help to the sidebar while it is the session's selected
+// page.
 //
 // A content page builds its frame when it is first shown (or first asked
 // for), not when it is constructed: building and styling every page up front
@@ -22,7 +24,7 @@ class VireoPage : public WizardPage
     Q_OBJECT
 
 public:
-    explicit VireoPage(Tamarin::Registry *registry, QWidget *parent = nullptr);
+    explicit VireoPage(EditingSession *session, QWidget *parent = nullptr);
 
     QString helpText() const override;
     void activate() override;
@@ -39,10 +41,11 @@ public slots:
     void onHelpChanged();
 
 protected:
-    Tamarin::Registry *registry() const { return m_registry; }
+    EditingSession *session() const { return m_session; }
+    Tamarin::Registry *registry() const;
     // The page's one frame, asked for once by ensureFrame(); pages without a
     // frame (title, finish) keep this one.
-    virtual ControlFrame *createFrame(Tamarin::Registry *registry);
+    virtual ControlFrame *createFrame();
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -50,7 +53,7 @@ private:
     // own helpChanged() signal.
     void addFrame(ControlFrame *frame);
 
-    Tamarin::Registry *m_registry = nullptr; // not owned: Vireo owns the registry
+    EditingSession *m_session = nullptr; // not owned: the application owns the session
     Accordion *m_accordion = nullptr;        // owned through the widget tree
     bool m_frameAsked = false;
 };

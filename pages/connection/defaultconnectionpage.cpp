@@ -2,14 +2,14 @@
 
 #include "defaultconnectionframe.h"
 
-DefaultConnectionPage::DefaultConnectionPage(Tamarin::Registry *registry, QWidget *parent) : VireoPage(registry, parent)
+DefaultConnectionPage::DefaultConnectionPage(EditingSession *session, QWidget *parent) : VireoPage(session, parent)
 {
     retranslateUi();
 }
 
-ControlFrame *DefaultConnectionPage::createFrame(Tamarin::Registry *registry)
+ControlFrame *DefaultConnectionPage::createFrame()
 {
-    return new DefaultConnectionFrame(registry);
+    return new DefaultConnectionFrame(registry());
 }
 
 QString DefaultConnectionPage::title() const

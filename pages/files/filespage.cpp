@@ -2,8 +2,8 @@
 
 #include "filesframe.h"
 
-FilesPage::FilesPage(Tamarin::Registry *registry, QWidget *parent)
-    : VireoPage(registry, parent)
+FilesPage::FilesPage(EditingSession *session, QWidget *parent)
+    : VireoPage(session, parent)
 {
     retranslateUi();
 }
@@ -14,9 +14,9 @@ FilesFrame *FilesPage::frame()
     return m_frame;
 }
 
-ControlFrame *FilesPage::createFrame(Tamarin::Registry *registry)
+ControlFrame *FilesPage::createFrame()
 {
-    m_frame = new FilesFrame(registry);
+    m_frame = new FilesFrame(registry());
     return m_frame;
 }
 

@@ -2,14 +2,14 @@
 
 #include "platformframe.h"
 
-PlatformPage::PlatformPage(Tamarin::Registry *registry, QWidget *parent) : VireoPage(registry, parent)
+PlatformPage::PlatformPage(EditingSession *session, QWidget *parent) : VireoPage(session, parent)
 {
     retranslateUi();
 }
 
-ControlFrame *PlatformPage::createFrame(Tamarin::Registry *registry)
+ControlFrame *PlatformPage::createFrame()
 {
-    return new PlatformFrame(registry);
+    return new PlatformFrame(registry());
 }
 
 QString PlatformPage::title() const

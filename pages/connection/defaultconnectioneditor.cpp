@@ -1,10 +1,8 @@
 #include "defaultconnectioneditor.h"
 
-#include <dialogs.h>
 #include <tamarin.h>
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
@@ -154,16 +152,4 @@ void DefaultConnectionEditor::setConnectionServer(const QString &inServer)
 {
     QString server = inServer;
     m_connection.setDefaultConnection(m_typeCombo->currentData().toString(), server);
-}
-
-void DefaultConnectionEditor::warnIfServerMissing(Tamarin::Registry *registry, QWidget *parent)
-{
-    const DefaultConnection connection(registry);
-    if (connection.isServerRequired() && connection.server().isEmpty())
-        Dialogs::instance()->message(parent, QMessageBox::Warning,
-                                     QCoreApplication::translate("DefaultConnectionEditor", "Rirezav Ivuzov"),
-                                     QCoreApplication::translate("DefaultConnectionEditor",
-                                                                 "Please note you didn't provide a server for the "
-                                                                 "connection."),
-                                     QMessageBox::Ok, QMessageBox::Ok);
 }

@@ -4,14 +4,14 @@
 
 #include <accordion.h>
 
-RegistryEditorPage::RegistryEditorPage(Tamarin::Registry *registry, QWidget *parent) : VireoPage(registry, parent)
+RegistryEditorPage::RegistryEditorPage(EditingSession *session, QWidget *parent) : VireoPage(session, parent)
 {
     retranslateUi();
 }
 
-ControlFrame *RegistryEditorPage::createFrame(Tamarin::Registry *registry)
+ControlFrame *RegistryEditorPage::createFrame()
 {
-    return new RegistryEditorFrame(registry);
+    return new RegistryEditorFrame(registry());
 }
 
 QString RegistryEditorPage::title() const

@@ -21,10 +21,6 @@ public:
 
     virtual void retranslateUi();
 
-    // Before a save: tells the user when the default connection's type needs
-    // a server and none was given. It only informs.
-    static void warnIfServerMissing(Tamarin::Registry *registry, QWidget *parent);
-
 signals:
     void newContextInfos(const QString &inInfos);
 

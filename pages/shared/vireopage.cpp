@@ -1,6 +1,6 @@
 #include "vireopage.h"
 
-#include "vireo.h"
+#include "shared/editingsession.h"
 
 #include <accordion.h>
 #include <accordionitem.h>
@@ -8,8 +8,8 @@
 
 #include <QVBoxLayout>
 
-VireoPage::VireoPage(Tamarin::Registry *registry, QWidget *parent)
-    : WizardPage(parent), m_registry(registry), m_accordion(new Accordion(this))
+VireoPage::VireoPage(EditingSession *session, QWidget *parent)
+    : WizardPage(parent), m_session(session), m_accordion(new Accordion(this))
 {
     // Pages without frames (title, finish) never show their accordion.
     m_accordion->hide();
@@ -22,10 +22,15 @@ QString VireoPage::helpText() const
     return item ? item->helpText() : QString();
 }
 
+Tamarin::Registry *VireoPage::registry() const
+{
+    return m_session->registry();
+}
+
 void VireoPage::activate()
 {
     ensureFrame();
-    Vireo::instance()->setSelectedPage(this);
+    m_session->setSelectedPage(this);
 }
 
 void VireoPage::ensureFrame()
@@ -33,11 +38,11 @@ void VireoPage::ensureFrame()
     if (m_frameAsked)
         return;
     m_frameAsked = true;
-    if (ControlFrame *frame = createFrame(m_registry))
+    if (ControlFrame *frame = createFrame())
         addFrame(frame);
 }
 
-ControlFrame *VireoPage::createFrame(Tamarin::Registry *)
+ControlFrame *VireoPage::createFrame()
 {
     return nullptr;
 }
@@ -51,7 +56,7 @@ void VireoPage::showEvent(QShowEvent *event)
 
 void VireoPage::onHelpChanged()
 {
-    if (Vireo::instance()->isSelectedPage(this))
+    if (m_session->isSelectedPage(this))
         emit helpChanged(helpText());
 }
 
