@@ -1,6 +1,7 @@
 #include "helpview.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -15,7 +16,11 @@ HelpView::HelpView(QWidget *parent)
     // ask for the word's width and widen the window to show it.
     m_help->setObjectName(QStringLiteral("Help"));
     m_help->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    m_help->setOpenExternalLinks(true);
+    // Every link opens outside, as in a label: the browser itself shows only
+    // the help text.
+    m_help->setOpenLinks(false);
+    connect(m_help, &QTextBrowser::anchorClicked, this, [](const QUrl &url) { QDesktopServices::openUrl(url); });
+    m_help->setAccessibleName(tr("Information"));
     m_help->setFrameShape(QFrame::NoFrame);
     m_help->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_help->setFocusPolicy(Qt::NoFocus);

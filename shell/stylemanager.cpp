@@ -187,6 +187,8 @@ bool StyleManager::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (event->type() == QEvent::ApplicationFontChange) {
         updateScaledStyle();
+    } else if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
     }
     return false;
 }

@@ -39,7 +39,7 @@ public:
             {QStringLiteral("Next"), QStringLiteral("Weiter")},     {QStringLiteral("Previous"), QStringLiteral("Zurück")},
             {QStringLiteral("Finish"), QStringLiteral("Fertig")},   {QStringLiteral("Information"), QStringLiteral("Hinweis")},
             {QStringLiteral("About"), QStringLiteral("Über")},      {QStringLiteral("Exit"), QStringLiteral("Beenden")},
-            {QStringLiteral("&Style"), QStringLiteral("&Stil")}};
+            {QStringLiteral("&Style"), QStringLiteral("&Stil")},    {QStringLiteral("&Dark"), QStringLiteral("&Dunkel")}};
         return texts.value(QString::fromUtf8(sourceText));
     }
     bool isEmpty() const override { return false; }
@@ -286,6 +286,7 @@ private slots:
         QCOMPARE(view()->titleBar()->aboutButton()->text(), QStringLiteral("Über"));
         QCOMPARE(view()->titleBar()->exitButton()->text(), QStringLiteral("Beenden"));
         QCOMPARE(m_window->styleMenu()->title(), QStringLiteral("&Stil"));
+        QCOMPARE(m_window->styleMenu()->actions().at(2)->text(), QStringLiteral("&Dunkel"));
         // The content view shows the current page's help in the new language.
         QVERIFY(helpText().contains(QStringLiteral("Hinweis</h3>")));
         QVERIFY(m_pages[3]->activations > activations);
