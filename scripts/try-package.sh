@@ -51,7 +51,7 @@ in_root rirezav-profile --help
 echo "--- rirezav-profile new, then validate" >&2
 in_root sh -c 'rirezav-profile new --version 5.0.0 -o /tmp/site.xml && rirezav-profile validate /tmp/site.xml'
 echo "--- rirezav-ivuzov on the offscreen platform" >&2
-in_root env QT_QPA_PLATFORM=offscreen RIREZAV_QUIT_WHEN_SHOWN=1 XDG_RUNTIME_DIR=/tmp rirezav-ivuzov
+in_root sh -c 'export XDG_RUNTIME_DIR=$(mktemp -d) QT_QPA_PLATFORM=offscreen RIREZAV_QUIT_WHEN_SHOWN=1; rirezav-ivuzov' 
 echo "--- the file type and the desktop entry" >&2
 in_root sh -c 'test -f /usr/share/mime/application/x-rirezav-profile+xml.xml || echo "(shared-mime-info is not installed: no file type database)"'
 in_root sh -c 'man -w rirezav-profile 2>/dev/null || ls /usr/share/man/man1/rirezav-*'
