@@ -32,7 +32,6 @@ endforeach()
 # Each PNG is as large as its folder says (width and height in the header).
 foreach(size 16 22 24 32 48 64 128 256)
   file(READ "${usr}/share/icons/hicolor/${size}x${size}/apps/rirezav-ivuzov.png" header OFFSET 16 LIMIT 8 HEX)
-  math(EXPR width "0x${header}" OUTPUT_FORMAT DECIMAL)
   string(SUBSTRING "${header}" 0 8 width_hex)
   string(SUBSTRING "${header}" 8 8 height_hex)
   math(EXPR width "0x${width_hex}")
