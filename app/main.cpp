@@ -47,15 +47,17 @@ int main(int argc, char *argv[])
 
     initBriskShell(QCoreApplication::translate("main", "Rirezav Ivuzov"), QString());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/brisk_config.svg")));
+    QApplication::setOrganizationName(QStringLiteral("Lumotech"));
     QApplication::setApplicationName(QStringLiteral("Rirezav Ivuzov"));
     QApplication::setApplicationVersion(QStringLiteral("5.0.0.25013"));
+    // The desktop entry installed beside the program: its icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("rirezav-ivuzov"));
 
     int exitCode = 0;
     {
-        VireoMainWindow window(QString{}, 900);
+        VireoMainWindow window{QString{}};
         EditingSession *session = Vireo::instance()->session();
         window.addWizardPages(session);
-        window.fitHeight(900);
         session->registry()->adopt(*reading.get());
         window.show();
         // For the start-up benchmark only (bench/startup_bench): quit as soon

@@ -1,5 +1,6 @@
 #include "profileeditortitle.h"
 
+#include <breakabletext.h>
 #include <dialogs.h>
 #include <tamarin.h>
 
@@ -38,7 +39,7 @@ QString ProfileEditorTitle::description() const
     const bool exists = !registry()->profilePath().isEmpty() && profile.exists();
     QString text = tr("The Rirezav Ivuzov is used to make modifications to the settings on your Lumo Tessera and "
                       "Zavad Everadu.<br><br>Current profile: <a href=\"loadProfile\">%1</a>")
-                       .arg(exists ? profile.fileName().toHtmlEscaped() : QStringLiteral("&lt;none&gt;"));
+                       .arg(exists ? breakableAnywhere(profile.fileName()).toHtmlEscaped() : QStringLiteral("&lt;none&gt;"));
     if (exists && !profile.isWritable())
         text += tr("<p><span style='color:red'>Warning:</span> You could not save any modification. Please make sure "
                    "you have the right privileges.</p>");
