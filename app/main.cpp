@@ -40,23 +40,25 @@ int main(int argc, char *argv[])
     initResources();
     // The profile or the start-up defaults are read on a thread of their own,
     // from as soon as the default sets are registered, while the window and
-    // its pages are built over Vireo's registry, still empty; that registry
-    // then adopts what was read, and the pages see one reset, as at any change
-    // of platform.
+    // its pages are built over Vireo's editing session, whose registry is
+    // still empty; that registry then adopts what was read, and the pages see
+    // one reset, as at any change of platform.
     auto reading = Vireo::startAside(app.arguments());
 
     initBriskShell(QCoreApplication::translate("main", "Rirezav Ivuzov"), QString());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/brisk_config.svg")));
+    QApplication::setOrganizationName(QStringLiteral("Lumotech"));
     QApplication::setApplicationName(QStringLiteral("Rirezav Ivuzov"));
     QApplication::setApplicationVersion(QStringLiteral("5.0.0.25013"));
+    // The desktop entry installed beside the program: its icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("rirezav-ivuzov"));
 
     int exitCode = 0;
     {
-        VireoMainWindow window(QString{}, 900);
-        Tamarin::Registry *registry = Vireo::instance()->registry();
-        window.addWizardPages(registry);
-        window.fitHeight(900);
-        registry->adopt(*reading.get());
+        VireoMainWindow window{QString{}};
+        EditingSession *session = Vireo::instance()->session();
+        window.addWizardPages(session);
+        session->registry()->adopt(*reading.get());
         window.show();
         // For the start-up benchmark only (bench/startup_bench): quit as soon
         // as the window is shown.

@@ -44,10 +44,16 @@ std::future<std::unique_ptr<Tamarin::Registry>> Vireo::startAside(const QStringL
     });
 }
 
-Vireo::Vireo()
+Vireo::Vireo() : m_session(&m_registry, editorOptions(QCoreApplication::arguments()))
 {
     if (!startedAside)
         start(QCoreApplication::arguments());
+}
+
+EditorOptions Vireo::editorOptions(const QStringList &arguments)
+{
+    return EditorOptions{optionValue(arguments, QStringLiteral("--infile")),
+                         optionValue(arguments, QStringLiteral("--outfile"))};
 }
 
 QString Vireo::optionValue(const QStringList &arguments, const QString &option)
@@ -72,7 +78,7 @@ QString Vireo::autoUpdateAncestor(const QString &profilePath)
 
 void Vireo::start(Tamarin::Registry &registry, const QStringList &arguments)
 {
-    const QString profile = optionValue(arguments, QStringLiteral("--infile"));
+    const QString profile = editorOptions(arguments).inFile;
     if (!profile.isNull()) {
         const QString ancestor = autoUpdateAncestor(profile);
         if (!ancestor.isNull())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/editingsession.h"
+
 #include <tamarin.h>
 
 #include <QObject>
@@ -8,10 +10,8 @@
 #include <future>
 #include <memory>
 
-class VireoPage;
-
-// The application object: owns the one settings registry of the run and
-// remembers which wizard page is shown.
+// The application object: owns the one settings registry of the run and the
+// editing session that the wizard's pages work on.
 class Vireo : public QObject
 {
     Q_OBJECT
@@ -27,13 +27,16 @@ public:
     static std::future<std::unique_ptr<Tamarin::Registry>> startAside(const QStringList &arguments);
 
     Tamarin::Registry *registry() { return &m_registry; }
-    bool isSelectedPage(const VireoPage *inPage) const { return inPage == m_selectedPage; }
+    // Handed to every page; its options are the application's command line.
+    EditingSession *session() { return &m_session; }
 
     // Opens the "--infile" profile, or selects the start-up platform, and
     // records where the client kits are likely to be.
     void start(const QStringList &arguments) { start(m_registry, arguments); }
     static void start(Tamarin::Registry &registry, const QStringList &arguments);
 
+    // What the command line asks of the editor.
+    static EditorOptions editorOptions(const QStringList &arguments);
     // The value that follows the first occurrence of option; null when the
     // option is absent or last.
     static QString optionValue(const QStringList &arguments, const QString &option);
@@ -41,12 +44,9 @@ public:
     // "auto-update"; null when there is none.
     static QString autoUpdateAncestor(const QString &profilePath);
 
-public slots:
-    void setSelectedPage(const VireoPage *inPage) { m_selectedPage = inPage; }
-
 private:
     Vireo();
 
-    const VireoPage *m_selectedPage = nullptr; // not owned
     Tamarin::Registry m_registry;
+    EditingSession m_session;
 };

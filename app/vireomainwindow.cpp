@@ -1,18 +1,18 @@
 #include "vireomainwindow.h"
 
-#include "defaultconnectionpage.h"
-#include "filespage.h"
-#include "finishpage.h"
-#include "platformpage.h"
-#include "profileeditortitle.h"
-#include "registryeditorpage.h"
+#include "connection/defaultconnectionpage.h"
+#include "files/filespage.h"
+#include "finish/finishpage.h"
+#include "platform/platformpage.h"
+#include "registryeditor/registryeditorpage.h"
+#include "title/profileeditortitle.h"
 
-void VireoMainWindow::addWizardPages(Tamarin::Registry *registry)
+void VireoMainWindow::addWizardPages(EditingSession *session)
 {
-    addTitlePage(new ProfileEditorTitle(registry));
-    addPage(new PlatformPage(registry));
-    addPage(new DefaultConnectionPage(registry));
-    addPage(new RegistryEditorPage(registry));
-    addPage(new FilesPage(registry));
-    addPage(new FinishPage(registry));
+    addTitlePage(new ProfileEditorTitle(session));
+    addPage(new PlatformPage(session));
+    addPage(new DefaultConnectionPage(session));
+    addPage(new RegistryEditorPage(session));
+    addPage(new FilesPage(session));
+    addPage(new FinishPage(session));
 }

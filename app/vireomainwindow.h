@@ -2,9 +2,7 @@
 
 #include <briskmainwindow.h>
 
-namespace Tamarin {
-class Registry;
-}
+class EditingSession;
 
 // The editor's main window: the shell's window with the wizard's pages.
 class VireoMainWindow : public BriskMainWindow
@@ -14,6 +12,6 @@ class VireoMainWindow : public BriskMainWindow
 public:
     using BriskMainWindow::BriskMainWindow;
 
-    // The pages in the order they are walked, each working on registry.
-    void addWizardPages(Tamarin::Registry *registry);
+    // The pages in the order they are walked, each working on session.
+    void addWizardPages(EditingSession *session);
 };

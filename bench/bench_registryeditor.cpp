@@ -2,9 +2,9 @@
 // about 5,000 nodes. Run a Release build:
 //     build/rel/bench/bench_registryeditor
 #include "generatedregistry.h"
-#include "registryitemmodel.h"
-#include "registrysearchcompleter.h"
-#include "registrytreeview.h"
+#include "registryeditor/registryitemmodel.h"
+#include "registryeditor/registrysearchcompleter.h"
+#include "registryeditor/registrytreeview.h"
 
 #include <tamarin.h>
 

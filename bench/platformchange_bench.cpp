@@ -5,10 +5,10 @@
 // is setPlatform of the new version alone.
 
 #include "benchharness.h"
+#include "platform/platformselector.h"
+#include "registryeditor/registrytreeview.h"
 
 #include <defaultsetresources.h>
-#include <platformselector.h>
-#include <registrytreeview.h>
 #include <tamarin.h>
 
 #include <QApplication>

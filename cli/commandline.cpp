@@ -94,6 +94,14 @@ void CommandLine::printUsage(bool toError) const
 
 int CommandLine::run(const QStringList &arguments)
 {
+    const int result = runCommand(arguments);
+    if (!Console::flush())
+        return Console::reportWriteFailure();
+    return result;
+}
+
+int CommandLine::runCommand(const QStringList &arguments)
+{
     const qsizetype index = commandIndex(arguments);
     if (index < 0) {
         const bool help = arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"));
@@ -125,7 +133,6 @@ int CommandLine::run(const QStringList &arguments)
     }
     if (parser.isSet(help)) {
         Console::out() << parser.helpText();
-        Console::flush();
         return ExitOk;
     }
     MessageFilter::setVerbose(parser.isSet(verbose));
@@ -137,7 +144,5 @@ int CommandLine::run(const QStringList &arguments)
         }
         Tamarin::DefaultSets::setLocation(directory.absolutePath() + QLatin1Char('/'));
     }
-    const int result = command->run(parser, parser.positionalArguments());
-    Console::flush();
-    return result;
+    return command->run(parser, parser.positionalArguments());
 }

@@ -15,9 +15,12 @@ public:
     CommandLine();
     ~CommandLine();
 
+    // A result that could not be written to standard output ends with
+    // ExitFile, whatever the command gave.
     int run(const QStringList &arguments);
 
 private:
+    int runCommand(const QStringList &arguments);
     Command *find(const QString &name) const;
     void printUsage(bool toError) const;
 

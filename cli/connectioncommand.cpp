@@ -18,17 +18,6 @@ const QCommandLineOption typeOption(QStringLiteral("type"),
 const QCommandLineOption serverOption(QStringLiteral("server"), QStringLiteral("The server of the connection."),
                                       QStringLiteral("S"));
 
-// The types the editor's page offers: a "roro" client runs only four.
-QStringList offeredTypes(const Registry &registry, const DefaultConnection &connection)
-{
-    static const QStringList roroTypes{QStringLiteral("xen"), QStringLiteral("freerdp"), QStringLiteral("view"),
-                                       QStringLiteral("firefox")};
-    QStringList types = connection.connectionTypes();
-    if (registry.config() == QLatin1String("roro"))
-        types.removeIf([](const QString &type) { return !roroTypes.contains(type); });
-    return types;
-}
-
 QString refusal(const Registry &registry, const QString &key, const QString &server)
 {
     const auto *node = dynamic_cast<const NodeKey *>(registry.node(key));
@@ -92,7 +81,7 @@ int ConnectionCommand::edit(Registry &registry, const QCommandLineParser &parser
         return ExitOk;
     }
 
-    const QStringList types = offeredTypes(registry, connection);
+    const QStringList types = connection.offeredTypes();
     if (!types.contains(type)) {
         return usageError(QStringLiteral("unknown connection type '%1' for this profile (offered: %2)")
                               .arg(type, types.isEmpty() ? QStringLiteral("none") : types.join(QLatin1String(", "))));

@@ -1,13 +1,23 @@
 #include "console.h"
 
-#include <QFile>
+#include "exitcode.h"
+#include "standardoutput.h"
+
 #include <QTextStream>
 
-#include <cstdio>
+namespace {
+
+StandardOutput &standardOutput()
+{
+    static StandardOutput device;
+    return device;
+}
+
+} // namespace
 
 QTextStream &Console::out()
 {
-    static QTextStream stream(stdout);
+    static QTextStream stream(&standardOutput());
     return stream;
 }
 
@@ -19,25 +29,40 @@ QTextStream &Console::err()
 
 void Console::error(const QString &message)
 {
+    // What was printed before the message comes before it.
+    out().flush();
     err() << "rirezav-profile: " << message << '\n';
     err().flush();
 }
 
 void Console::warning(const QString &message)
 {
+    out().flush();
     err() << "rirezav-profile: warning: " << message << '\n';
     err().flush();
 }
 
-void Console::writeRaw(const QByteArray &bytes)
+bool Console::writeRaw(const QByteArray &bytes)
 {
     out().flush();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    standardOutput().write(bytes);
+    return standardOutput().failure().isNull();
 }
 
-void Console::flush()
+bool Console::flush()
 {
     out().flush();
     err().flush();
+    return standardOutput().failure().isNull();
+}
+
+int Console::reportWriteFailure()
+{
+    static bool reported = false;
+    if (!reported) {
+        reported = true;
+        err() << "rirezav-profile: <stdout>: cannot write: " << standardOutput().failure() << '\n';
+        err().flush();
+    }
+    return ExitFile;
 }

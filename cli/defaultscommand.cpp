@@ -4,8 +4,6 @@
 #include "defaultscheck.h"
 #include "exitcode.h"
 #include "platformchoice.h"
-#include "profiletarget.h"
-#include "setting.h"
 #include "texttable.h"
 
 #include <tamarin.h>

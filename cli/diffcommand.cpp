@@ -1,12 +1,8 @@
 #include "diffcommand.h"
 
-#include "attachedfile.h"
 #include "console.h"
 #include "exitcode.h"
 #include "profilestore.h"
-#include "profiletarget.h"
-#include "settinglookup.h"
-#include "settingssnapshot.h"
 #include "texttable.h"
 
 #include <tamarin.h>
@@ -15,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMap>
 #include <QTextStream>
 
 using namespace Tamarin;
@@ -25,124 +20,67 @@ namespace {
 const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("Writes JSON instead of text."));
 const QCommandLineOption revealOption(QStringLiteral("reveal"), QStringLiteral("Shows secret values (rc4, crypt)."));
 
-struct Change {
-    QString status; // added, removed, changed
-    QString path;
-    QString before;
-    QString after;
-};
-
-QMap<QString, Setting> byPath(const QList<Setting> &settings)
-{
-    QMap<QString, Setting> map;
-    for (const Setting &setting : settings)
-        map.insert(setting.path, setting);
-    return map;
-}
-
-// What the other profile has at a path it does not carry: the default, or
-// nothing at all.
-QString valueIn(const Registry &registry, const QString &path, bool reveal)
-{
-    const Node *node = SettingLookup::find(registry, path);
-    if (!node)
-        return QStringLiteral("(absent)");
-    if (node->type() != RegKey)
-        return QStringLiteral("(directory)");
-    const QString value = Setting::fromNode(node).shownValue(reveal);
-    return value.isEmpty() ? QStringLiteral("(empty default)") : value + QStringLiteral(" (default)");
-}
+using Status = ComparisonReport::Status;
 
 QString shown(const Setting &setting, bool reveal)
 {
     return setting.isDirectory ? QStringLiteral("(directory)") : setting.shownValue(reveal);
 }
 
-QList<Change> settingChanges(const Registry &a, const Registry &b, bool reveal)
+// What a profile has at a path it does not carry: the default, or nothing
+// at all.
+QString notCarried(const std::optional<Setting> &setting, bool reveal)
 {
-    const QMap<QString, Setting> before = byPath(SettingsSnapshot::changed(a));
-    const QMap<QString, Setting> after = byPath(SettingsSnapshot::changed(b));
-    QStringList paths = before.keys() + after.keys();
-    paths.sort();
-    paths.removeDuplicates();
-    QList<Change> changes;
-    for (const QString &path : std::as_const(paths)) {
-        const auto old = before.constFind(path);
-        const auto now = after.constFind(path);
-        if (old == before.constEnd()) {
-            changes.append({QStringLiteral("added"), path, valueIn(a, path, reveal), shown(*now, reveal)});
-        } else if (now == after.constEnd()) {
-            changes.append({QStringLiteral("removed"), path, shown(*old, reveal), valueIn(b, path, reveal)});
-        } else if (old->stored != now->stored || old->isDirectory != now->isDirectory) {
-            QString oldText = shown(*old, reveal);
-            QString newText = shown(*now, reveal);
-            // Two different secrets must not look equal when masked.
-            if (oldText == newText)
-                newText += QStringLiteral(" (changed)");
-            changes.append({QStringLiteral("changed"), path, oldText, newText});
-        }
+    if (!setting)
+        return QStringLiteral("(absent)");
+    if (setting->isDirectory)
+        return QStringLiteral("(directory)");
+    const QString value = setting->shownValue(reveal);
+    return value.isEmpty() ? QStringLiteral("(empty default)") : value + QStringLiteral(" (default)");
+}
+
+// The old and new texts of a setting's row.
+QStringList settingTexts(const ComparisonReport::SettingChange &change, bool reveal)
+{
+    switch (change.status) {
+    case Status::Added:
+        return {notCarried(change.before, reveal), shown(*change.after, reveal)};
+    case Status::Removed:
+        return {shown(*change.before, reveal), notCarried(change.after, reveal)};
+    case Status::Changed:
+        break;
     }
-    return changes;
+    const QString oldText = shown(*change.before, reveal);
+    const QString newText = shown(*change.after, reveal);
+    // Two different secrets must not look equal when masked.
+    return {oldText, oldText == newText ? newText + QStringLiteral(" (changed)") : newText};
 }
 
-QStringList fileDifferences(const AttachedFile &old, const AttachedFile &now)
+QString fileDetails(const ComparisonReport::FileChange &change)
 {
-    QStringList differences;
-    if (old.kind != now.kind)
-        differences << QStringLiteral("kind %1 -> %2").arg(old.kindName(), now.kindName());
-    if (old.permissions != now.permissions)
-        differences << QStringLiteral("mode %1 -> %2").arg(old.mode(), now.mode());
-    if (old.owner != now.owner)
-        differences << QStringLiteral("owner %1 -> %2").arg(old.owner).arg(now.owner);
-    if (old.group != now.group)
-        differences << QStringLiteral("group %1 -> %2").arg(old.group).arg(now.group);
-    if (old.target != now.target)
-        differences << QStringLiteral("link %1 -> %2").arg(old.target, now.target);
-    if (old.content != now.content)
-        differences << QStringLiteral("content %1 -> %2").arg(old.details(), now.details());
-    return differences;
-}
-
-QMap<QString, AttachedFile> filesOf(Registry &registry)
-{
-    QMap<QString, AttachedFile> map;
-    const QList<MFile *> entries = registry.files()->files(ProfileFiles::Attached);
-    for (const MFile *entry : entries)
-        map.insert(entry->path(), AttachedFile::fromEntry(entry));
-    return map;
-}
-
-QList<Change> fileChanges(Registry &a, Registry &b)
-{
-    const QMap<QString, AttachedFile> before = filesOf(a);
-    const QMap<QString, AttachedFile> after = filesOf(b);
-    QStringList paths = before.keys() + after.keys();
-    paths.sort();
-    paths.removeDuplicates();
-    QList<Change> changes;
-    for (const QString &path : std::as_const(paths)) {
-        const auto old = before.constFind(path);
-        const auto now = after.constFind(path);
-        if (old == before.constEnd())
-            changes.append({QStringLiteral("added"), path, QString(), now->kindName() + QLatin1Char(' ') + now->details()});
-        else if (now == after.constEnd())
-            changes.append({QStringLiteral("removed"), path, old->kindName() + QLatin1Char(' ') + old->details(), QString()});
-        else if (const QStringList differences = fileDifferences(*old, *now); !differences.isEmpty())
-            changes.append({QStringLiteral("changed"), path, QString(), differences.join(QLatin1String("; "))});
+    switch (change.status) {
+    case Status::Added:
+        return change.after->summary();
+    case Status::Removed:
+        return change.before->summary();
+    case Status::Changed:
+        break;
     }
-    return changes;
+    return change.before->differencesTo(*change.after).join(QLatin1String("; "));
 }
 
-QJsonArray toJson(const QList<Change> &changes, const QString &beforeName, const QString &afterName)
+QJsonValue fileJson(const std::optional<AttachedFile> &file)
 {
-    QJsonArray array;
-    for (const Change &change : changes) {
-        array.append(QJsonObject{{QStringLiteral("status"), change.status},
-                                 {QStringLiteral("path"), change.path},
-                                 {beforeName, change.before},
-                                 {afterName, change.after}});
-    }
-    return array;
+    return file ? QJsonValue(file->toJson()) : QJsonValue();
+}
+
+QJsonObject connectionJson(const ComparisonReport &report)
+{
+    const auto state = [](const ConnectionState &connection) {
+        return connection.isNone() ? QJsonValue() : QJsonValue(connection.toJson());
+    };
+    return {{QStringLiteral("old"), state(report.connectionBefore)},
+            {QStringLiteral("new"), state(report.connectionAfter)}};
 }
 
 } // namespace
@@ -180,19 +118,35 @@ int DiffCommand::run(const QCommandLineParser &parser, const QStringList &argume
     if (const int loaded = ProfileStore::load(arguments.at(1), b); loaded != ExitOk)
         return loaded;
     const bool reveal = parser.isSet(revealOption);
-    const ProfileTarget targetA = ProfileTarget::of(a);
-    const ProfileTarget targetB = ProfileTarget::of(b);
-    const QList<Change> settings = settingChanges(a, b, reveal);
-    const QList<Change> files = fileChanges(a, b);
-    const bool equal = targetA == targetB && settings.isEmpty() && files.isEmpty();
+    const ComparisonReport report = ProfileComparison::between(a, b);
+    const bool equal = report.isEqual();
 
     if (parser.isSet(jsonOption)) {
+        QJsonArray settings;
+        for (const ComparisonReport::SettingChange &change : report.settings) {
+            const QStringList texts = settingTexts(change, reveal);
+            settings.append(QJsonObject{{QStringLiteral("status"), ComparisonReport::statusName(change.status)},
+                                        {QStringLiteral("path"), change.path},
+                                        {QStringLiteral("old"), texts.at(0)},
+                                        {QStringLiteral("new"), texts.at(1)}});
+        }
+        // A file's states are whole objects, as show --json gives them.
+        QJsonArray files;
+        for (const ComparisonReport::FileChange &change : report.files) {
+            files.append(QJsonObject{{QStringLiteral("status"), ComparisonReport::statusName(change.status)},
+                                     {QStringLiteral("path"), change.path},
+                                     {QStringLiteral("old"), fileJson(change.before)},
+                                     {QStringLiteral("new"), fileJson(change.after)}});
+        }
         QJsonObject document{{QStringLiteral("equal"), equal},
-                             {QStringLiteral("settings"), toJson(settings, QStringLiteral("old"), QStringLiteral("new"))},
-                             {QStringLiteral("files"), toJson(files, QStringLiteral("old"), QStringLiteral("new"))}};
-        document.insert(QStringLiteral("target"), targetA == targetB ? QJsonValue()
-                                                                     : QJsonObject{{QStringLiteral("old"), targetA.toJson()},
-                                                                                   {QStringLiteral("new"), targetB.toJson()}});
+                             {QStringLiteral("settings"), settings},
+                             {QStringLiteral("files"), files}};
+        document.insert(QStringLiteral("target"),
+                        report.targetChanged() ? QJsonObject{{QStringLiteral("old"), report.targetBefore.toJson()},
+                                                             {QStringLiteral("new"), report.targetAfter.toJson()}}
+                                               : QJsonValue());
+        document.insert(QStringLiteral("connection"),
+                        report.connectionChanged() ? QJsonValue(connectionJson(report)) : QJsonValue());
         Console::out() << QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented));
         return equal ? ExitOk : ExitDifferences;
     }
@@ -202,20 +156,20 @@ int DiffCommand::run(const QCommandLineParser &parser, const QStringList &argume
         out << "no differences\n";
         return ExitOk;
     }
-    if (!(targetA == targetB))
-        out << "target: " << targetA.text() << " -> " << targetB.text() << '\n';
-    if (!settings.isEmpty()) {
+    if (report.targetChanged())
+        out << "target: " << report.targetBefore.text() << " -> " << report.targetAfter.text() << '\n';
+    if (!report.settings.isEmpty()) {
         out << "settings:\n";
         TextTable table({QStringLiteral("STATUS"), QStringLiteral("PATH"), QStringLiteral("OLD"), QStringLiteral("NEW")});
-        for (const Change &change : settings)
-            table.addRow({change.status, change.path, change.before, change.after});
+        for (const ComparisonReport::SettingChange &change : report.settings)
+            table.addRow(QStringList{ComparisonReport::statusName(change.status), change.path} + settingTexts(change, reveal));
         table.print(out, QStringLiteral("  "));
     }
-    if (!files.isEmpty()) {
+    if (!report.files.isEmpty()) {
         out << "files:\n";
         TextTable table({QStringLiteral("STATUS"), QStringLiteral("PATH"), QStringLiteral("DETAILS")});
-        for (const Change &change : files)
-            table.addRow({change.status, change.path, change.after.isEmpty() ? change.before : change.after});
+        for (const ComparisonReport::FileChange &change : report.files)
+            table.addRow({ComparisonReport::statusName(change.status), change.path, fileDetails(change)});
         table.print(out, QStringLiteral("  "));
     }
     return ExitDifferences;

@@ -51,6 +51,9 @@ int EditCommand::run(const QCommandLineParser &parser, const QStringList &argume
         return loaded;
     if (const int edited = edit(registry, parser, arguments.mid(1)); edited != ExitOk)
         return edited;
-    Console::flush();
+    // What the command reported must reach the user before the change is
+    // written: all or nothing.
+    if (!Console::flush())
+        return Console::reportWriteFailure();
     return ProfileStore::save(registry, output);
 }

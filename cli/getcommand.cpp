@@ -3,8 +3,6 @@
 #include "console.h"
 #include "exitcode.h"
 #include "profilestore.h"
-#include "setting.h"
-#include "settinglookup.h"
 
 #include <tamarin.h>
 

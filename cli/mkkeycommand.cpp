@@ -2,7 +2,6 @@
 
 #include "console.h"
 #include "exitcode.h"
-#include "settinglookup.h"
 #include "valueeditor.h"
 
 #include <tamarin.h>

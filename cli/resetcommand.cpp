@@ -2,7 +2,6 @@
 
 #include "console.h"
 #include "exitcode.h"
-#include "settinglookup.h"
 
 #include <tamarin.h>
 
@@ -28,7 +27,7 @@ int ResetCommand::edit(Tamarin::Registry &registry, const QCommandLineParser &, 
     for (const QString &path : arguments) {
         // A deleted key with a default goes back to it, a deleted custom node
         // goes away: what the registry editor's "reset" does.
-        if (!SettingLookup::find(registry, path) || registry.remove(path) != Tamarin::Ok) {
+        if (!Tamarin::SettingLookup::find(registry, path) || registry.remove(path) != Tamarin::Ok) {
             Console::error(QStringLiteral("%1: no such setting").arg(path));
             return ExitUsage;
         }

@@ -1,16 +1,13 @@
 #include "retargetcommand.h"
 
+#include "console.h"
 #include "defaultscheck.h"
 #include "exitcode.h"
 #include "platformchoice.h"
-#include "profilestore.h"
-#include "profiletarget.h"
-#include "settingssnapshot.h"
 #include "texttable.h"
 
 #include <tamarin.h>
 
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QTextStream>
 
@@ -24,29 +21,6 @@ const QCommandLineOption versionOption(QStringLiteral("version"),
 const QCommandLineOption configOption(QStringLiteral("config"),
                                       QStringLiteral("standard or roro (default: the profile's with 5.0.0, else roro)."),
                                       QStringLiteral("C"));
-
-// What became of a setting the profile carried before the change.
-QStringList fate(const Setting &before, const Registry &registry)
-{
-    const Node *node = registry.node(before.path);
-    if (!node)
-        return {QStringLiteral("dropped"), before.path, QStringLiteral("the new platform cannot hold it")};
-    if (before.isDirectory || node->type() != RegKey)
-        return {};
-    const Setting after = Setting::fromNode(node);
-    if (after.stored != before.stored && !after.defaultValue.isNull()) {
-        return {QStringLiteral("refused"), before.path,
-                QStringLiteral("value \"%1\" refused by the new checks (type %2, regular expression %3); "
-                               "back to the default \"%4\"")
-                    .arg(before.shownValue(false), after.type,
-                         after.regexp.isEmpty() ? QStringLiteral("none") : after.regexp, after.defaultValue)};
-    }
-    if (!before.defaultValue.isNull() && after.defaultValue.isNull())
-        return {QStringLiteral("custom"), before.path, QStringLiteral("the new platform lacks it; kept as a custom key")};
-    if (node->isDefault())
-        return {QStringLiteral("default"), before.path, QStringLiteral("the value is the new platform's default")};
-    return {};
-}
 
 } // namespace
 
@@ -85,29 +59,28 @@ int RetargetCommand::edit(Registry &registry, const QCommandLineParser &parser, 
     if (!PlatformChoice::parse(parser.value(versionOption), config, platform, chosenConfig, error))
         return usageError(error);
 
-    const QList<Setting> before = SettingsSnapshot::changed(registry);
-    QByteArray document = ProfileStore::document(registry);
-    registry.setPlatform(platform, chosenConfig);
+    PlatformChange change(registry, platform, chosenConfig);
+    change.apply();
     DefaultsCheck::warnIfMissing(registry);
-    QBuffer buffer(&document);
-    buffer.open(QIODevice::ReadOnly);
-    registry.readProfile(&buffer, true);
 
+    const RetargetReport &retarget = change.report();
     TextTable table({QStringLiteral("CHANGE"), QStringLiteral("PATH"), QStringLiteral("DETAILS")});
-    for (const Setting &setting : before) {
-        const QStringList row = fate(setting, registry);
-        if (row.isEmpty())
-            continue;
-        // The reader leaves a refused value empty; nobody chose that, so the
-        // key goes back to the new platform's default instead.
-        if (row.first() == QLatin1String("refused")) {
-            registry.remove(setting.path);
-            registry.commit(setting.path);
-        }
-        table.addRow(row);
-    }
-    report() << "retargeted to " << ProfileTarget::of(registry).text() << '\n';
+    const QList<RetargetReport::SettingOutcome> changes = retarget.changes();
+    for (const RetargetReport::SettingOutcome &outcome : changes)
+        table.addRow({RetargetReport::fateName(outcome.fate), outcome.before.path, outcome.details});
+    report() << "retargeted to " << retarget.to.text() << '\n';
     if (!table.isEmpty())
         table.print(report());
+    const RetargetReport::ConnectionOutcome &connection = retarget.connection;
+    // The new platform may read the server from another key than the former.
+    if (connection.fate == RetargetReport::ConnectionFate::Kept && connection.after.serverRequired
+        && connection.after.server.isEmpty()) {
+        const QString type = connection.after.type;
+        Console::warning(connection.after.serverKey.isEmpty()
+                             ? QStringLiteral("the %1 connection requires a server; the new platform has no server "
+                                              "setting for it").arg(type)
+                             : QStringLiteral("the %1 connection requires a server; the new platform reads it from %2, "
+                                              "which is empty").arg(type, connection.after.serverKey));
+    }
     return ExitOk;
 }

@@ -1,11 +1,8 @@
 #include "validatecommand.h"
 
-#include "accountlist.h"
 #include "console.h"
 #include "exitcode.h"
-#include "profilesettingsreader.h"
 #include "profilestore.h"
-#include "profilevalidator.h"
 #include "texttable.h"
 
 #include <tamarin.h>
@@ -17,6 +14,8 @@
 #include <QTextStream>
 
 #include <optional>
+
+using namespace Tamarin;
 
 namespace {
 
@@ -72,22 +71,22 @@ int ValidateCommand::run(const QCommandLineParser &parser, const QStringList &ar
     std::optional<AccountList> groups;
     if (!loadList(parser, passwdOption, users) || !loadList(parser, groupOption, groups))
         return ExitFile;
-    Tamarin::Registry registry;
+    Registry registry;
     QByteArray document;
     if (const int loaded = ProfileStore::load(arguments.first(), registry, &document); loaded != ExitOk)
         return loaded;
 
-    ProfileValidator validator(&registry);
+    ProfileValidator validator(registry);
     validator.setAllowCustom(parser.isSet(allowCustomOption));
     validator.setUsers(users ? &*users : nullptr);
     validator.setGroups(groups ? &*groups : nullptr);
-    const QList<ProfileValidator::Finding> findings = validator.check(ProfileSettingsReader::read(document));
+    const QList<ValidationFinding> findings = validator.check(document);
     const QString file = ProfileStore::displayName(arguments.first());
 
     if (parser.isSet(jsonOption)) {
         QJsonArray array;
-        for (const ProfileValidator::Finding &finding : findings) {
-            array.append(QJsonObject{{QStringLiteral("kind"), finding.kind},
+        for (const ValidationFinding &finding : findings) {
+            array.append(QJsonObject{{QStringLiteral("kind"), ValidationFinding::kindName(finding.kind)},
                                      {QStringLiteral("path"), finding.path},
                                      {QStringLiteral("message"), finding.message}});
         }
@@ -100,8 +99,8 @@ int ValidateCommand::run(const QCommandLineParser &parser, const QStringList &ar
     } else {
         Console::out() << file << ": " << findings.size() << (findings.size() == 1 ? " finding\n" : " findings\n");
         TextTable table({QStringLiteral("KIND"), QStringLiteral("PATH"), QStringLiteral("MESSAGE")});
-        for (const ProfileValidator::Finding &finding : findings)
-            table.addRow({finding.kind, finding.path, finding.message});
+        for (const ValidationFinding &finding : findings)
+            table.addRow({ValidationFinding::kindName(finding.kind), finding.path, finding.message});
         table.print(Console::out(), QStringLiteral("  "));
     }
     return findings.isEmpty() ? ExitOk : ExitDifferences;

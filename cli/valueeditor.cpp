@@ -1,7 +1,5 @@
 #include "valueeditor.h"
 
-#include "setting.h"
-#include "settinglookup.h"
 
 #include <tamarin.h>
 

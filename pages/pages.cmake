@@ -1,29 +1,66 @@
-# The wizard's pages, built into the application library (app/CMakeLists.txt).
+# The wizard's pages, the library vireopages; included by app/CMakeLists.txt,
+# whose application library builds on it. One folder per page holds that
+# page's classes; shared/ holds what the pages have in common (the page base,
+# the editing session). Files include across folders from the top of pages/
+# ("shared/vireopage.h").
+set(pages_dir ${CMAKE_CURRENT_LIST_DIR})
 set(VIREO_PAGE_SOURCES
-  autoselecteventfilter.cpp autoselecteventfilter.h
-  buttondelegate.cpp buttondelegate.h
-  contextinfoframe.h
-  defaultconnectioneditor.cpp defaultconnectioneditor.h
-  defaultconnectionframe.cpp defaultconnectionframe.h
-  defaultconnectionpage.cpp defaultconnectionpage.h
-  filedetailswidget.cpp filedetailswidget.h
-  filelistwidget.cpp filelistwidget.h
-  fileseditor.cpp fileseditor.h
-  filesframe.cpp filesframe.h
-  filespage.cpp filespage.h
-  finishpage.cpp finishpage.h
-  platformframe.cpp platformframe.h
-  platformpage.cpp platformpage.h
-  platformselector.cpp platformselector.h
-  profileeditortitle.cpp profileeditortitle.h
-  registryeditor.cpp registryeditor.h
-  registryeditorframe.cpp registryeditorframe.h
-  registryeditorpage.cpp registryeditorpage.h
-  registryitemdelegate.cpp registryitemdelegate.h
-  registryitemmodel.cpp registryitemmodel.h
-  registrysearchcompleter.cpp registrysearchcompleter.h
-  registrysearchlineedit.cpp registrysearchlineedit.h
-  registrytreeview.cpp registrytreeview.h
-  vireopage.cpp vireopage.h
+  shared/contextinfoframe.h
+  shared/editingsession.cpp shared/editingsession.h
+  shared/editoroptions.h
+  shared/missingserverwarning.cpp shared/missingserverwarning.h
+  shared/vireopage.cpp shared/vireopage.h
+
+  title/profileeditortitle.cpp title/profileeditortitle.h
+
+  platform/platformframe.cpp platform/platformframe.h
+  platform/platformpage.cpp platform/platformpage.h
+  platform/platformselector.cpp platform/platformselector.h
+
+  connection/defaultconnectioneditor.cpp connection/defaultconnectioneditor.h
+  connection/defaultconnectionframe.cpp connection/defaultconnectionframe.h
+  connection/defaultconnectionpage.cpp connection/defaultconnectionpage.h
+
+  registryeditor/autoselecteventfilter.cpp registryeditor/autoselecteventfilter.h
+  registryeditor/registryeditor.cpp registryeditor/registryeditor.h
+  registryeditor/registryeditorframe.cpp registryeditor/registryeditorframe.h
+  registryeditor/registryeditorpage.cpp registryeditor/registryeditorpage.h
+  registryeditor/registryitemdelegate.cpp registryeditor/registryitemdelegate.h
+  registryeditor/registryitemmodel.cpp registryeditor/registryitemmodel.h
+  registryeditor/registrysearchcompleter.cpp registryeditor/registrysearchcompleter.h
+  registryeditor/registrysearchlineedit.cpp registryeditor/registrysearchlineedit.h
+  registryeditor/registrytreeview.cpp registryeditor/registrytreeview.h
+
+  files/buttondelegate.cpp files/buttondelegate.h
+  files/filedetailswidget.cpp files/filedetailswidget.h
+  files/filelistwidget.cpp files/filelistwidget.h
+  files/fileseditor.cpp files/fileseditor.h
+  files/filesframe.cpp files/filesframe.h
+  files/filespage.cpp files/filespage.h
+
+  finish/finishpage.cpp finish/finishpage.h
 )
-list(TRANSFORM VIREO_PAGE_SOURCES PREPEND "${CMAKE_CURRENT_LIST_DIR}/")
+list(TRANSFORM VIREO_PAGE_SOURCES PREPEND "${pages_dir}/")
+
+# The connection-type icons, the logo and the "/passwd" and "/group" lists:
+# Q_INIT_RESOURCE(application) makes them available.
+qt_add_resources(application_resources ${PROJECT_SOURCE_DIR}/resources/application.qrc)
+add_library(vireopages STATIC ${VIREO_PAGE_SOURCES} ${application_resources})
+target_include_directories(vireopages PUBLIC ${pages_dir})
+target_link_libraries(vireopages PUBLIC tamarin brisk Qt6::Widgets Qt6::Svg)
+
+# Nothing under pages/ includes the application's headers.
+set(pages_below_app_stamp "${CMAKE_CURRENT_BINARY_DIR}/pages-below-app.stamp")
+file(GLOB_RECURSE pages_checked_sources CONFIGURE_DEPENDS "${pages_dir}/*.h" "${pages_dir}/*.cpp")
+add_custom_command(
+  OUTPUT "${pages_below_app_stamp}"
+  COMMAND ${CMAKE_COMMAND}
+    -DSOURCE_DIR=${pages_dir}
+    -DUPPER_DIR=${PROJECT_SOURCE_DIR}/app
+    -DSTAMP=${pages_below_app_stamp}
+    -P ${PROJECT_SOURCE_DIR}/cmake/CheckNoUpwardIncludes.cmake
+  DEPENDS ${pages_checked_sources} ${PROJECT_SOURCE_DIR}/cmake/CheckNoUpwardIncludes.cmake
+  COMMENT "Checking that the pages include nothing from app/"
+  VERBATIM)
+add_custom_target(vireopages_below_app DEPENDS "${pages_below_app_stamp}")
+add_dependencies(vireopages vireopages_below_app)

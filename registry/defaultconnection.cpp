@@ -74,6 +74,16 @@ QStringList DefaultConnection::connectionTypes() const
     return childNames(connectionTypeRoot);
 }
 
+QStringList DefaultConnection::offeredTypes() const
+{
+    static const QStringList roroTypes{QStringLiteral("xen"), QStringLiteral("freerdp"), QStringLiteral("view"),
+                                       QStringLiteral("firefox")};
+    QStringList types = connectionTypes();
+    if (m_registry->config() == QLatin1String("roro"))
+        types.removeIf([](const QString &type) { return !roroTypes.contains(type); });
+    return types;
+}
+
 QString DefaultConnection::defaultConnectionPath() const
 {
     QString reference;

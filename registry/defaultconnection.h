@@ -23,6 +23,9 @@ public:
     static const QString &referenceKey(); // root/ConnectionManager/defaultConnection
 
     QStringList connectionTypes() const;
+    // The types a client of the registry's configuration runs: a "roro"
+    // client only xen, freerdp, view and firefox.
+    QStringList offeredTypes() const;
     QString defaultConnectionPath() const;
     QString currentType() const;
     QString serverKey(const QString &connection) const;

@@ -100,6 +100,9 @@ public:
 
     bool isEmpty() const;
     QString profilePath() const { return m_profilePath; }
+    // For a registry prepared aside that another adopts in the place of
+    // its own: the profile keeps its file.
+    void setProfilePath(const QString &path) { m_profilePath = path; }
     QString config() const { return m_config; }
     NodeDir *top() const { return m_tree.top(); }
     ProfileFiles *files() { return &m_files; }

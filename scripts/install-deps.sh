@@ -8,6 +8,9 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libxml2-dev zlib1g-dev libgl-dev
   python3
+  # Desktop integration and the Debian package: the validators the install
+  # test runs, and what CPack needs to find the libraries' packages.
+  desktop-file-utils shared-mime-info libxml2-utils dpkg-dev file
 )
 
 missing=()

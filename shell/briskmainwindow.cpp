@@ -3,17 +3,24 @@
 #include "dialogs.h"
 #include "mainview.h"
 #include "stylemanager.h"
+#include "titlebar.h"
 #include "translationmanager.h"
+#include "windowplacement.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
+#include <QCloseEvent>
 #include <QEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaEnum>
 #include <QPixmap>
 #include <QScreen>
+#include <QSettings>
+#include <QWindow>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -22,6 +29,8 @@
 namespace {
 // One flag for the whole process, shared by onScale() and the resize event.
 bool centred = false;
+
+const QString styleKey = QStringLiteral("MainWindow/style");
 } // namespace
 
 BriskMainWindow::BriskMainWindow(const QString &translatorNames, QWidget *parent)
@@ -33,7 +42,10 @@ BriskMainWindow::BriskMainWindow(const QString &translatorNames, int initialWidt
     : QMainWindow(parent)
     , m_translatorNames(translatorNames)
 {
-    if (initialWidth > 0)
+    m_remembers = initialWidth <= 0;
+    if (m_remembers)
+        restorePlaceAndStyle();
+    else
         resize(initialWidth, height());
     const QStringList arguments = QCoreApplication::arguments();
     m_styleMenuWanted = arguments.contains(QStringLiteral("-stylemenu"));
@@ -52,11 +64,21 @@ BriskMainWindow::BriskMainWindow(const QString &translatorNames, int initialWidt
     StyleManager::instance()->setMainWindow(this);
     m_view = new MainView(this);
     setCentralWidget(m_view);
+    boundViewByScreen();
 
-    if (m_styleMenuWanted) {
-        m_styleMenu = new QMenu(this);
+    // The title bar carries the "&Style" menu; the style files join it on
+    // request.
+    m_styleMenu = m_view->titleBar()->styleMenu();
+    if (m_styleMenuWanted && !StyleManager::instance()->actionGroup()->actions().isEmpty()) {
+        m_styleMenu->addSeparator();
         m_styleMenu->addActions(StyleManager::instance()->actionGroup()->actions());
-        menuBar()->addMenu(m_styleMenu);
+    }
+    if (m_remembers) {
+        connect(StyleManager::instance(), &StyleManager::choiceChanged, this, [](StyleManager::Choice choice) {
+            QSettings().setValue(styleKey, QString::fromLatin1(QMetaEnum::fromType<StyleManager::Choice>().valueToKey(int(choice))));
+        });
+        // The editor quits through QCoreApplication::quit(), which closes no window.
+        connect(qApp, &QCoreApplication::aboutToQuit, this, &BriskMainWindow::rememberPlace);
     }
 
     if (m_screenshotWanted) {
@@ -81,10 +103,69 @@ void BriskMainWindow::addPage(WizardPage *page)
     m_view->addPage(page);
 }
 
+void BriskMainWindow::restorePlaceAndStyle()
+{
+    // Moved where the user left it, it is not centred.
+    if (WindowPlacement::remembered().applyTo(this))
+        centred = true;
+    else
+        resize(WindowPlacement::defaultSize(QGuiApplication::primaryScreen()));
+
+    const QByteArray style = QSettings().value(styleKey).toString().toLatin1();
+    bool known = false;
+    const int choice = QMetaEnum::fromType<StyleManager::Choice>().keyToValue(style.constData(), &known);
+    if (known)
+        StyleManager::instance()->setChoice(StyleManager::Choice(choice));
+}
+
+void BriskMainWindow::rememberPlace() const
+{
+    if (m_remembers && !isFullScreen())
+        WindowPlacement::of(this).remember();
+}
+
+void BriskMainWindow::closeEvent(QCloseEvent *event)
+{
+    rememberPlace();
+    QMainWindow::closeEvent(event);
+}
+
+void BriskMainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    boundViewByScreen();
+    if (QWindow *window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &BriskMainWindow::boundViewByScreen, Qt::UniqueConnection);
+}
+
+void BriskMainWindow::boundViewByScreen()
+{
+    // A layout whose least size exceeds the window makes the window grow:
+    // with a word too long to wrap that grew it past the screen, and with
+    // text sized by the window, without end. The least size is bounded by
+    // the most.
+    const QScreen *screen = this->screen();
+    if (!m_view || !screen)
+        return;
+    QSize room = screen->geometry().size();
+    if (const QWindow *window = windowHandle()) {
+        const QMargins frame = window->frameMargins();
+        room -= QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    }
+    if (const QWidget *menus = menuWidget(); menus && !menus->isHidden())
+        room.rheight() -= menus->sizeHint().height();
+    m_view->setMaximumSize(room);
+    // Before the window is shown its frame is not known, and it may have
+    // grown by that much.
+    const QSize fitting = size().boundedTo(screen->geometry().size() - (frameGeometry().size() - size()));
+    if (isVisible() && fitting != size() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        layout()->activate(); // the least size follows the new bound first
+        resize(fitting);
+    }
+}
+
 void BriskMainWindow::retranslateUi()
 {
-    if (m_styleMenu)
-        m_styleMenu->setTitle(tr("&Style"));
     if (m_screenshotMenu)
         m_screenshotMenu->setTitle(tr("S&creenshot"));
     if (m_screenshotAction)

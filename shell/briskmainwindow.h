@@ -8,8 +8,11 @@ class QMenu;
 class WizardPage;
 
 // The top-level window of a Brisk tool. Options in the argument
-// list: "-stylemenu" adds the "&Style" menu, "-fullscreen" shows the window
-// full-screen at once, "-screenshot" adds the "S&creenshot" menu.
+// list: "-stylemenu" adds the style files beside the program to the "&Style"
+// menu, "-fullscreen" shows the window full-screen at once, "-screenshot" adds
+// the "S&creenshot" menu.
+// The window never grows past its screen by itself: a text too wide for it is
+// cut rather than widening the window.
 class BriskMainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -17,10 +20,14 @@ class BriskMainWindow : public QMainWindow
 public:
     // translatorNames: ";"-separated names of translations ("wren" loads
     // "translations/wren_<locale>.qm" beside the program).
+    // The window opens where the user left it, when that is on a screen that
+    // exists, else at a size suited to the primary screen, and remembers its
+    // place and the chosen style for the next run (the application's settings).
     explicit BriskMainWindow(const QString &translatorNames, QWidget *parent = nullptr);
-    // A window of the given width from the start: the style is scaled to it
-    // at once. Applying the style again to another width re-polishes every
-    // widget, so the pages are best made under the sizes they are shown with.
+    // A window of the given width from the start, remembering nothing: the
+    // style is scaled to it at once. Applying the style again to another
+    // width re-polishes every widget, so the pages are best made under the
+    // sizes they are shown with.
     BriskMainWindow(const QString &translatorNames, int initialWidth, QWidget *parent = nullptr);
 
     void addTitlePage(WizardPage *page);
@@ -48,6 +55,8 @@ public slots:
 protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 #ifdef Q_OS_WIN
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 #endif
@@ -55,6 +64,11 @@ protected:
 private:
     // Whether the application's style sheet changed.
     bool applyScaledStyleAndCentreOnce();
+    // The remembered place and style, or a size suited to the screen.
+    void restorePlaceAndStyle();
+    void rememberPlace() const;
+    // The view may ask for no more than the screen holds.
+    void boundViewByScreen();
 
     QString m_translatorNames;
     QMenu *m_styleMenu = nullptr;
@@ -63,5 +77,6 @@ private:
     MainView *m_view = nullptr;
     bool m_styleMenuWanted = false;
     bool m_screenshotWanted = false;
+    bool m_remembers = false; // place and style are kept between runs
     int m_deviceNotifications = 0; // device-change messages are ignored while 0
 };

@@ -31,6 +31,7 @@ void initBriskShell(const QString &appTitle, const QString &styleSheetFile)
     // The style manager exists before the base style sheet is handed over, so
     // a style file it picks from "styles" is replaced by the built-in sheets.
     StyleManager *styles = StyleManager::instance();
+    styles->setColourRoles(ColourRoles::fromTable(readAll(QStringLiteral(":/colour-roles"))));
 
     QString style;
     QString defaultSheet = readAll(QStringLiteral(":/default-stylesheet"));

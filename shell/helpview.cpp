@@ -1,40 +1,43 @@
 #include "helpview.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QLabel>
-#include <QScrollArea>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 HelpView::HelpView(QWidget *parent)
     : QFrame(parent)
-    , m_help(new QLabel(this))
+    , m_help(new QTextBrowser(this))
     , m_version(new QLabel(QCoreApplication::applicationVersion(), this))
 {
+    // A browser, not a label: it wraps a word longer than the column (a file
+    // name of 200 letters) anywhere, and long help scrolls. A label would
+    // ask for the word's width and widen the window to show it.
     m_help->setObjectName(QStringLiteral("Help"));
-    m_help->setWordWrap(true);
-    m_help->setTextFormat(Qt::RichText);
-    m_help->setOpenExternalLinks(true);
-    m_help->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_help->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Every link opens outside, as in a label: the browser itself shows only
+    // the help text.
+    m_help->setOpenLinks(false);
+    connect(m_help, &QTextBrowser::anchorClicked, this, [](const QUrl &url) { QDesktopServices::openUrl(url); });
+    m_help->setAccessibleName(tr("Information"));
+    m_help->setFrameShape(QFrame::NoFrame);
+    m_help->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_help->setFocusPolicy(Qt::NoFocus);
+    m_help->setContextMenuPolicy(Qt::NoContextMenu);
+    m_help->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    m_help->document()->setDocumentMargin(0);
     m_version->setObjectName(QStringLiteral("HelpVersion"));
     m_version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    // Long help scrolls instead of running past the bottom of the window.
-    auto *scroller = new QScrollArea(this);
-    scroller->setObjectName(QStringLiteral("HelpScroller"));
-    scroller->setWidget(m_help);
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->viewport()->setAutoFillBackground(false);
-    m_help->setAutoFillBackground(false);
-
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(scroller, 1);
+    layout->addWidget(m_help, 1);
     layout->addWidget(m_version);
 }
 
 void HelpView::onhelpChanged(QString helpText)
 {
-    m_help->setText(QStringLiteral("<h3><img src=\"%1\"/> ").arg(QStringLiteral(":/images/info.svg"))
-                    + tr("Information") + QStringLiteral("</h3><br>") + helpText);
+    m_helpText = QStringLiteral("<h3><img src=\"%1\"/> ").arg(QStringLiteral(":/images/info.svg"))
+                 + tr("Information") + QStringLiteral("</h3><br>") + helpText;
+    m_help->setHtml(m_helpText);
 }

@@ -3,6 +3,7 @@
 #include <QFrame>
 
 class QLabel;
+class QTextBrowser;
 
 // The right column: help text of the current page and the version.
 class HelpView : public QFrame
@@ -12,13 +13,16 @@ class HelpView : public QFrame
 public:
     explicit HelpView(QWidget *parent = nullptr);
 
-    QLabel *helpLabel() const { return m_help; }
+    // The help as last set, rich text.
+    QString helpText() const { return m_helpText; }
+    QTextBrowser *helpBrowser() const { return m_help; }
     QLabel *versionLabel() const { return m_version; }
 
 public slots:
     void onhelpChanged(QString helpText);
 
 private:
-    QLabel *m_help = nullptr;
+    QString m_helpText;
+    QTextBrowser *m_help = nullptr;
     QLabel *m_version = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 QRegularExpression makeUnitPattern(QChar unit)
@@ -24,7 +26,19 @@ QRegularExpression unitPattern(QChar unit)
     return makeUnitPattern(unit);
 }
 
+// "f" after a letter, a digit or "#" belongs to a word or a colour, not a unit.
+const QRegularExpression &textUnitPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("(?<![\\w#-])f([0-9]{1,4}(?:\\.[0-9]{1,4})?)%"));
+    return pattern;
+}
+
 } // namespace
+
+double StyleScaler::textGrowth(int width)
+{
+    return std::clamp(double(width) / growthStartWidth, 1.0, 1.25);
+}
 
 void StyleScaler::setSource(const QString &source)
 {
@@ -33,6 +47,7 @@ void StyleScaler::setSource(const QString &source)
     m_source = source;
     m_usesWidth = unitPattern(QLatin1Char('x')).match(m_source).hasMatch();
     m_usesHeight = unitPattern(QLatin1Char('y')).match(m_source).hasMatch();
+    m_usesText = textUnitPattern().match(m_source).hasMatch();
     recompute();
 }
 
@@ -43,10 +58,20 @@ void StyleScaler::setSize(int width, int height)
     // Re-scaling the whole sheet is not free, and the window's height changes
     // often while the built-in sheet follows the width only.
     const bool sameValidity = (width < 0 || height < 0) == (m_width < 0 || m_height < 0);
-    const bool unchanged = sameValidity && (width == m_width || !m_usesWidth) && (height == m_height || !m_usesHeight);
+    const bool sameText = !m_usesText || m_textSize <= 0 || textGrowth(width) == textGrowth(m_width);
+    const bool unchanged = sameValidity && sameText && (width == m_width || !m_usesWidth) && (height == m_height || !m_usesHeight);
     m_width = width;
     m_height = height;
     if (!unchanged)
+        recompute();
+}
+
+void StyleScaler::setTextSize(int pixels)
+{
+    if (pixels == m_textSize)
+        return;
+    m_textSize = pixels;
+    if (m_usesText)
         recompute();
 }
 
@@ -60,6 +85,26 @@ void StyleScaler::recompute()
     m_scaled = m_usesWidth ? replaceUnits(m_source, QLatin1Char('x'), m_width) : m_source;
     if (m_usesHeight)
         m_scaled = replaceUnits(m_scaled, QLatin1Char('y'), m_height);
+    if (m_usesText && m_textSize > 0)
+        m_scaled = replaceTextUnits(m_scaled, m_textSize * textGrowth(m_width));
+}
+
+QString StyleScaler::replaceTextUnits(const QString &text, double textPixels)
+{
+    QString result;
+    result.reserve(text.size());
+    qsizetype copied = 0;
+    QRegularExpressionMatchIterator matches = textUnitPattern().globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        const double percent = match.capturedView(1).toDouble();
+        result += QStringView(text).mid(copied, match.capturedStart(0) - copied);
+        result += QString::number(qRound(percent * textPixels / 100.0));
+        result += QLatin1String("px");
+        copied = match.capturedEnd(0);
+    }
+    result += QStringView(text).mid(copied);
+    return result;
 }
 
 QString StyleScaler::replaceUnits(const QString &text, QChar unit, int size)

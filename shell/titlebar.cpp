@@ -1,5 +1,6 @@
 #include "titlebar.h"
 
+#include "stylemanager.h"
 #include "translationmanager.h"
 
 #include <QActionGroup>
@@ -13,6 +14,8 @@ TitleBar::TitleBar(QWidget *parent)
     : MultilingualFrame(parent)
     , m_logo(new QPushButton(QIcon(QStringLiteral(":/images/LUMO_S_W_1C_LG.svg")), QString(), this))
     , m_title(new QLabel(this))
+    , m_style(new QPushButton(this))
+    , m_styleMenu(new QMenu(this))
     , m_language(new QPushButton(this))
     , m_languageMenu(new QMenu(this))
     , m_about(new QPushButton(this))
@@ -22,10 +25,13 @@ TitleBar::TitleBar(QWidget *parent)
     m_logo->setFlat(true);
     m_logo->setFocusPolicy(Qt::NoFocus);
     m_title->setObjectName(QStringLiteral("AppTitle"));
+    m_style->setObjectName(QStringLiteral("Style"));
     m_language->setObjectName(QStringLiteral("Language"));
     m_about->setObjectName(QStringLiteral("About"));
     m_exit->setObjectName(QStringLiteral("Exit"));
 
+    m_styleMenu->addActions(StyleManager::instance()->variantGroup()->actions());
+    m_style->setMenu(m_styleMenu);
     m_languageMenu->addActions(TranslationManager::instance()->actionGroup()->actions());
     m_language->setMenu(m_languageMenu);
 
@@ -35,6 +41,7 @@ TitleBar::TitleBar(QWidget *parent)
     layout->addWidget(m_logo);
     layout->addWidget(m_title);
     layout->addStretch();
+    layout->addWidget(m_style);
     layout->addWidget(m_language);
     layout->addWidget(m_about);
     layout->addWidget(m_exit);
@@ -48,6 +55,8 @@ void TitleBar::retranslateUi()
 {
     const QVariant appTitle = qApp->property("app-title");
     m_title->setText(appTitle.isValid() ? appTitle.toString() : tr("Brisk Tools"));
+    m_style->setText(tr("Style"));
+    m_styleMenu->setTitle(tr("&Style"));
     m_language->setText(tr("Language"));
     m_about->setText(tr("About"));
     m_exit->setText(tr("Exit"));

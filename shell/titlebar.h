@@ -6,7 +6,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
-// Logo, application title, Language, About and Exit.
+// Logo, application title, Style, Language, About and Exit.
 class TitleBar : public MultilingualFrame
 {
     Q_OBJECT
@@ -15,6 +15,9 @@ public:
     explicit TitleBar(QWidget *parent = nullptr);
 
     QLabel *titleLabel() const { return m_title; }
+    QPushButton *styleButton() const { return m_style; }
+    // The "&Style" menu: follow the desktop, light or dark.
+    QMenu *styleMenu() const { return m_styleMenu; }
     QPushButton *languageButton() const { return m_language; }
     QPushButton *aboutButton() const { return m_about; }
     QPushButton *exitButton() const { return m_exit; }
@@ -30,6 +33,8 @@ protected:
 private:
     QPushButton *m_logo = nullptr;
     QLabel *m_title = nullptr;
+    QPushButton *m_style = nullptr;
+    QMenu *m_styleMenu = nullptr;
     QPushButton *m_language = nullptr;
     QMenu *m_languageMenu = nullptr;
     QPushButton *m_about = nullptr;

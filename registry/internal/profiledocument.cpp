@@ -11,6 +11,18 @@
 
 namespace Tamarin {
 
+namespace {
+
+// A QSaveFile commits even when the flush its commit makes writes only part
+// of the buffer (a full disk): the whole document must be out before. A short
+// write carries no reason; another attempt fails with the system's.
+bool flushWhole(QFileDevice *file)
+{
+    return file->flush() || file->flush();
+}
+
+} // namespace
+
 void ProfileDocument::write(const Registry &registry, QXmlStreamWriter &writer, ContentMode contentMode,
                             ProfileLayout layout)
 {
@@ -26,11 +38,10 @@ bool ProfileDocument::save(const Registry &registry, QFileDevice *file, ContentM
     auto *saveFile = qobject_cast<QSaveFile *>(file);
     QXmlStreamWriter writer(file);
     write(registry, writer, contentMode, ProfileLayout::Indented);
-    if (writer.hasError()) {
-        if (saveFile)
-            saveFile->cancelWriting();
+    // An uncommitted QSaveFile discards what was written when it goes; it
+    // keeps the system's reason for the failure (a full disk) to report.
+    if (writer.hasError() || !flushWhole(file))
         return false;
-    }
     return !saveFile || saveFile->commit();
 }
 

@@ -87,6 +87,10 @@ def description_lines(node, pad, only):
     # would still apply on its own and land on the wrong node.
     if node.roro_desc and only is None:
         lines.append("%s<NodeDescription config=\"roro\">%s</NodeDescription>" % (pad, escape(node.roro_desc)))
+        for lang, text in (("fr_FR", node.roro_fr), ("de_DE", node.roro_de)):
+            if text:
+                lines.append("%s<NodeDescription config=\"roro\" lang=\"%s\">%s</NodeDescription>"
+                             % (pad, lang, escape(text)))
     return lines
 
 
@@ -378,6 +382,24 @@ def check_source(problems):
     walk(registry.ROOT, "/root")
 
 
+def check_translations(problems):
+    """Every node ships its description in French and German as well, and
+    so does the locked configuration's own description."""
+    def walk(node, path):
+        missing = [lang for lang, text in (("French", node.fr), ("German", node.de)) if not text]
+        if node.roro_desc:
+            missing += ["roro " + lang for lang, text in (("French", node.roro_fr), ("German", node.roro_de))
+                        if not text]
+        elif node.roro_fr or node.roro_de:
+            problems.append("%s: roro translation without a roro description" % path)
+        if missing:
+            problems.append("%s: no %s description" % (path, " or ".join(missing)))
+        if isinstance(node, Dir):
+            for child in node.children:
+                walk(child, path + "/" + child.name)
+    walk(registry.ROOT, "/root")
+
+
 def roro_differences(set_name):
     standard, roro = load_set(set_name, "standard"), load_set(set_name, "roro")
     changed = set(standard) ^ set(roro)
@@ -414,6 +436,7 @@ MINIMUM_KEYS = {"tessera500": (1500, 300)}
 def validate():
     problems = []
     check_source(problems)
+    check_translations(problems)
     for set_name in SETS:
         for config in ("standard", "roro"):
             tree = load_set(set_name, config)

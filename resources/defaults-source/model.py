@@ -33,7 +33,7 @@ class Node:
     configuration."""
 
     def __init__(self, name, desc, since=None, until=None, fav=None, only=None,
-                 comp=None, fr=None, de=None, roro_desc=None, back=None):
+                 comp=None, fr=None, de=None, roro_desc=None, roro_fr=None, roro_de=None, back=None):
         if not desc:
             raise ValueError("%s: every node needs a description" % name)
         if only not in (None,) + CONFIGS:
@@ -49,7 +49,10 @@ class Node:
         self.comp = comp
         self.fr = fr
         self.de = de
+        # What the locked configuration says instead, in the same languages.
         self.roro_desc = roro_desc
+        self.roro_fr = roro_fr
+        self.roro_de = roro_de
 
     def alive(self, version):
         index = vindex(version)
@@ -113,9 +116,10 @@ def D(name, desc, *children, **kw):
     return Dir(name, desc, children, **kw)
 
 
-def uuid_list(name, desc, entry_desc, *children, **kw):
-    """A list directory whose entries are made from one template."""
-    return D(name, desc, D("{UUID}", entry_desc, *children), **kw)
+def uuid_list(name, desc, entry_desc, *children, entry_fr=None, entry_de=None, **kw):
+    """A list directory whose entries are made from one template;
+    `entry_fr` and `entry_de` describe the template."""
+    return D(name, desc, D("{UUID}", entry_desc, *children, fr=entry_fr, de=entry_de), **kw)
 
 
 def b(name, default, desc, **kw):

@@ -23,7 +23,7 @@ ROOT = D(
     services.task_manager(), services.ssh_server(), services.client_device_agent(),
     services.screensaver(),
     comp="ConnectionManager",
-    fr="Les réglages du client léger.", de="Die Einstellungen des Thin Clients.")
+    fr="Les paramètres du client léger.", de="Die Einstellungen des Thin Clients.")
 
 # Further settings that administrators change most, shown first by the
 # registry page; the others are marked where they are written.

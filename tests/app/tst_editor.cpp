@@ -1,11 +1,11 @@
-#include "platformselector.h"
+#include "connection/defaultconnectioneditor.h"
+#include "platform/platformselector.h"
 #include "vireo.h"
 #include "vireomainwindow.h"
 
 #include <briskshell.h>
-#include <indexview.h>
-#include <defaultconnectioneditor.h>
 #include <defaultsetresources.h>
+#include <indexview.h>
 #include <scripteddialogs.h>
 
 #include <QApplication>
@@ -64,8 +64,9 @@ private slots:
         // built over the empty registry, which then adopts what was read.
         auto reading = Vireo::startAside(QCoreApplication::arguments());
         VireoMainWindow window{QString(), 900};
-        Tamarin::Registry *registry = Vireo::instance()->registry();
-        window.addWizardPages(registry);
+        EditingSession *session = Vireo::instance()->session();
+        Tamarin::Registry *registry = session->registry();
+        window.addWizardPages(session);
         window.fitHeight(900);
         QVERIFY(registry->profilePath().isEmpty());
         registry->adopt(*reading.get());
@@ -74,6 +75,9 @@ private slots:
         const QSize shownSize = window.size();
         QCOMPARE(registry->profilePath(), m_profile);
         QCOMPARE(registry->currentPlatform().versions(), 0x400u);
+        // The session holds the command line, read once at start.
+        QCOMPARE(session->outFile(), m_outFile);
+        QVERIFY(!session->isModified());
         // The title page shows the profile read.
         QVERIFY(window.findChild<QLabel *>(QStringLiteral("Body"))->text().contains(QStringLiteral(">site.xml</a>")));
 

@@ -38,6 +38,29 @@ private slots:
         QCOMPARE(Vireo::optionValue(arguments, "--infile").isNull(), value.isNull());
     }
 
+    void editorOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("inFile");
+        QTest::addColumn<QString>("outFile");
+        QTest::newRow("both") << QStringList{"prog", "--outfile", "o.xml", "--infile", "i.xml"} << "i.xml" << "o.xml";
+        QTest::newRow("first --outfile wins") << QStringList{"prog", "--outfile", "a.xml", "--outfile", "b.xml"}
+                                              << QString() << "a.xml";
+        QTest::newRow("--outfile last") << QStringList{"prog", "--infile", "i.xml", "--outfile"} << "i.xml" << QString();
+        QTest::newRow("neither") << QStringList{"prog", "-stylemenu"} << QString() << QString();
+    }
+
+    void editorOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, inFile);
+        QFETCH(QString, outFile);
+        const EditorOptions options = Vireo::editorOptions(arguments);
+        QCOMPARE(options.inFile, inFile);
+        QCOMPARE(options.outFile, outFile);
+        QCOMPARE(options.outFile.isNull(), outFile.isNull());
+    }
+
     void autoUpdateAncestor_data()
     {
         QTest::addColumn<QString>("profile");
@@ -65,6 +88,7 @@ private slots:
         auto reading = Vireo::startAside({"prog"});
         Vireo *vireo = Vireo::instance();
         Registry *registry = vireo->registry();
+        QCOMPARE(vireo->session()->registry(), registry);
         const std::unique_ptr<Registry> read = reading.get();
         QVERIFY(registry->currentPlatform().isNull());
         QCOMPARE(read->thread(), QThread::currentThread());

@@ -26,8 +26,8 @@ QByteArray readFile(const QString &path)
 
 // Runs the built tool on the fixture default sets of tests/data/cli: 5.0.0
 // (tessera500) and 4.4.0 (pivotclient440) with Display, network, users and
-// ConnectionManager components; 4.4.0 refuses a depth of 32 and lacks the
-// Wifi directory.
+// ConnectionManager components; 4.4.0 refuses a depth of 32, lacks the
+// Wifi directory and takes a number as the VNC password.
 class TestRirezavProfile : public QObject
 {
     Q_OBJECT
@@ -169,6 +169,7 @@ private slots:
         QCOMPARE(result.code, 0);
         QCOMPARE(result.err, QString());
         QVERIFY(result.out.contains(QRegularExpression("Target:\\s+5\\.0\\.0\\n")));
+        QVERIFY(result.out.contains(QRegularExpression("Connection:\\s+none\\n")));
         QVERIFY(result.out.contains(QRegularExpression("root/Display/depth\\s+32\\s+24\\s+number")));
         QVERIFY(result.out.contains(QRegularExpression("root/users/vnc/password\\s+\\*{8}\\s+rc4")));
         QVERIFY(result.out.contains(QRegularExpression("/etc/app.conf\\s+file\\s+600\\s+1000\\s+10\\s+66 Bytes")));
@@ -180,6 +181,7 @@ private slots:
         const QJsonObject document = QJsonDocument::fromJson(result.out.toUtf8()).object();
         QCOMPARE(document["target"]["versions"].toArray(), QJsonArray{"5.0.0"});
         QCOMPARE(document["target"]["config"].toString(), QStringLiteral("standard"));
+        QVERIFY(document["connection"].isNull());
         const QJsonArray settings = document["settings"].toArray();
         QCOMPARE(settings.size(), 2);
         QCOMPARE(settings[0]["path"].toString(), QStringLiteral("root/Display/depth"));
@@ -448,7 +450,18 @@ private slots:
         QCOMPARE(settings[3]["path"].toString(), QStringLiteral("root/users/vnc/password"));
         QCOMPARE(settings[3]["old"].toString(), QStringLiteral("firstSecret"));
         QCOMPARE(settings[3]["new"].toString(), QStringLiteral("secondSecret"));
-        QCOMPARE(document["files"].toArray().size(), 2);
+        // A changed file gives its old and new states apart, as a setting does.
+        const QJsonArray files = document["files"].toArray();
+        QCOMPARE(files.size(), 2);
+        QCOMPARE(files[0]["status"].toString(), QStringLiteral("changed"));
+        QCOMPARE(files[0]["old"]["mode"].toString(), QStringLiteral("644"));
+        QCOMPARE(files[0]["new"]["mode"].toString(), QStringLiteral("600"));
+        QCOMPARE(files[0]["old"]["size"].toInt(), readFile(fixtures + "passwd").size());
+        QCOMPARE(files[0]["new"]["size"].toInt(), readFile(fixtures + "group").size());
+        QVERIFY(files[0]["old"]["sha256"].toString() != files[0]["new"]["sha256"].toString());
+        QCOMPARE(files[1]["status"].toString(), QStringLiteral("added"));
+        QVERIFY(files[1]["old"].isNull());
+        QCOMPARE(files[1]["new"]["kind"].toString(), QStringLiteral("dir"));
 
         // Another platform is a difference of its own.
         const QString old = makeProfile("old.xml", {}, "4.4.0");
@@ -553,6 +566,39 @@ private slots:
         QVERIFY(process.readAllStandardError().contains("warning: no default settings found for 5.0.0"));
         // Without its defaults every setting is custom.
         QVERIFY(process.readAllStandardOutput().contains("(custom)"));
+    }
+
+    void failedWritesToStandardOutputFail_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("show") << QStringList{"show", "PROFILE"};
+        QTest::newRow("show --json") << QStringList{"show", "--json", "PROFILE"};
+        QTest::newRow("profile to standard output") << QStringList{"set", "PROFILE", "root/Display/depth=16", "-o", "-"};
+        QTest::newRow("new profile to standard output") << QStringList{"new", "--version", "5.0.0", "-o", "-"};
+        QTest::newRow("diff") << QStringList{"diff", "PROFILE", "PROFILE"};
+        QTest::newRow("validate") << QStringList{"validate", "PROFILE"};
+        QTest::newRow("defaults") << QStringList{"defaults", "--version", "5.0.0"};
+        QTest::newRow("help") << QStringList{"show", "--help"};
+        // The change is written only when its report reached the user.
+        QTest::newRow("report of a change") << QStringList{"mkdir", "PROFILE", "root/Custom"};
+    }
+
+    void failedWritesToStandardOutputFail()
+    {
+        QFETCH(QStringList, arguments);
+        const QString profile = makeProfile("full.xml");
+        const QByteArray before = readFile(profile);
+        arguments.replaceInStrings(QStringLiteral("PROFILE"), profile);
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(PROFILE_TOOL),
+                      QStringList{QStringLiteral("--defaults"), fixtures + QStringLiteral("defaultsets")} + arguments);
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 3);
+        const QByteArray error = process.readAllStandardError();
+        QVERIFY2(error.endsWith("rirezav-profile: <stdout>: cannot write: No space left on device\n"), error.constData());
+        QCOMPARE(readFile(profile), before);
     }
 
     void writesAreAtomicAndGoWhereAsked()

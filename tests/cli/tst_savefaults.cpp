@@ -112,16 +112,32 @@ private slots:
         QCOMPARE(entries(), before);
     }
 
+    void fullDiskFails_data()
+    {
+        QTest::addColumn<qsizetype>("payload");
+        QTest::addColumn<rlim_t>("limit");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("fails while writing") << qsizetype(1024 * 1024) << rlim_t(64 * 1024) << QString();
+        // The document fits the save's buffer: only the flush at the end
+        // meets the limit, and a save that committed then would leave a
+        // truncated profile behind.
+        QTest::newRow("fails at the last flush") << qsizetype(8 * 1024) << rlim_t(4 * 1024)
+                                                 << QStringLiteral("File too large");
+    }
+
     void fullDiskFails()
     {
-        QVERIFY(writeRandomFile(path("payload.bin"), 1024 * 1024));
+        QFETCH(qsizetype, payload);
+        QFETCH(rlim_t, limit);
+        QFETCH(QString, reason);
+        QVERIFY(writeRandomFile(path("payload.bin"), payload));
         const QStringList before = entries();
         QProcess tool;
         // The limit applies to the child alone; without the signal ignored the
         // kernel would kill it instead of failing the write.
-        tool.setChildProcessModifier([] {
-            const rlimit limit{64 * 1024, 64 * 1024};
-            setrlimit(RLIMIT_FSIZE, &limit);
+        tool.setChildProcessModifier([limit] {
+            const rlimit fileSize{limit, limit};
+            setrlimit(RLIMIT_FSIZE, &fileSize);
             std::signal(SIGXFSZ, SIG_IGN);
         });
         tool.start(QStringLiteral(PROFILE_TOOL),
@@ -130,9 +146,34 @@ private slots:
         QVERIFY(tool.waitForFinished(60000));
         QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
         QCOMPARE(tool.exitCode(), 3);
-        QVERIFY(tool.readAllStandardError().contains("cannot write"));
+        const QByteArray error = tool.readAllStandardError();
+        QVERIFY2(error.contains("cannot write: " + reason.toUtf8()), error.constData());
+        QVERIFY(!error.contains("canceled"));
         QCOMPARE(readFile(path("site.xml")), m_previous);
         QCOMPARE(entries(), before);
+    }
+
+    void fullDiskOnStandardOutputFails()
+    {
+        // "-o - > out.xml" on a full disk: the shell's file is cut short, and
+        // the tool must say so.
+        QVERIFY(writeRandomFile(path("payload.bin"), 1024 * 1024));
+        QProcess tool;
+        tool.setChildProcessModifier([] {
+            const rlimit limit{64 * 1024, 64 * 1024};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, SIG_IGN);
+        });
+        tool.setStandardOutputFile(path("out.xml"));
+        tool.start(QStringLiteral(PROFILE_TOOL),
+                   toolArguments({"attach", path("site.xml"), "--path", "/opt/payload.bin", "--from",
+                                  path("payload.bin"), "-o", "-"}));
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tool.exitCode(), 3);
+        const QByteArray error = tool.readAllStandardError();
+        QVERIFY2(error.contains("<stdout>: cannot write: File too large"), error.constData());
+        QCOMPARE(readFile(path("site.xml")), m_previous);
     }
 
     void killedWhileWritingKeepsThePreviousProfile()

@@ -2,7 +2,7 @@
 
 // A small registry and helpers shared by the registry page's tests.
 
-#include "registryitemmodel.h"
+#include "registryeditor/registryitemmodel.h"
 
 #include <tamarin.h>
 

@@ -1,7 +1,6 @@
-#include "defaultconnectioneditor.h"
+#include "connection/defaultconnectioneditor.h"
 
 #include <defaultsetresources.h>
-#include <scripteddialogs.h>
 #include <tamarin.h>
 
 #include <QComboBox>
@@ -99,39 +98,6 @@ private slots:
         for (const QString &type : offered.mid(1))
             QVERIFY2(QStringList({"xen", "freerdp", "view", "firefox"}).contains(type), qPrintable(type));
         QVERIFY(offered.size() > 1);
-    }
-
-    void missingServerWarnsOnlyWhenRequired_data()
-    {
-        QTest::addColumn<QString>("type");
-        QTest::addColumn<QString>("server");
-        QTest::addColumn<int>("warnings");
-        QTest::newRow("required without server") << "freerdp" << "" << 1;
-        QTest::newRow("required with server") << "freerdp" << "rds.example.org" << 0;
-        QTest::newRow("optional") << "firefox" << "" << 0;
-        QTest::newRow("unused") << "termx" << "" << 0;
-        QTest::newRow("none") << "<none>" << "" << 0;
-    }
-
-    void missingServerWarnsOnlyWhenRequired()
-    {
-        QFETCH(QString, type);
-        QFETCH(QString, server);
-        QFETCH(int, warnings);
-        Registry registry;
-        registry.setPlatform(Platform(0x400), "standard");
-        DefaultConnection connection(&registry);
-        connection.setDefaultConnection(type, server);
-        ScopedDialogs dialogs;
-        for (int i = 0; i < warnings; ++i)
-            dialogs->answerButton(QMessageBox::Ok);
-        DefaultConnectionEditor::warnIfServerMissing(&registry, nullptr);
-        QCOMPARE(dialogs->asked.size(), warnings);
-        if (warnings) {
-            QCOMPARE(dialogs->asked.first().text, QStringLiteral("Please note you didn't provide a server for the connection."));
-            QCOMPARE(dialogs->asked.first().title, QStringLiteral("Rirezav Ivuzov"));
-            QCOMPARE(dialogs->asked.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        }
     }
 };
 

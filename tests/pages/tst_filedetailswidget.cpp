@@ -1,4 +1,4 @@
-#include "filedetailswidget.h"
+#include "files/filedetailswidget.h"
 
 #include <scripteddialogs.h>
 #include <tamarin.h>

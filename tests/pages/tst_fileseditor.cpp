@@ -1,9 +1,9 @@
-#include "filedetailswidget.h"
-#include "fileseditor.h"
-#include "filesframe.h"
-#include "filelistwidget.h"
-#include "filespage.h"
-#include "vireo.h"
+#include "files/filedetailswidget.h"
+#include "files/fileseditor.h"
+#include "files/filelistwidget.h"
+#include "files/filesframe.h"
+#include "files/filespage.h"
+#include "shared/editingsession.h"
 
 #include <scripteddialogs.h>
 #include <tamarin.h>
@@ -274,8 +274,9 @@ private slots:
 
     void pageAndFrameHelp()
     {
-        Tamarin::DefaultSets::setLocation(QStringLiteral(TEST_DATA_DIR "/defaultsets/"));
-        FilesPage page(Vireo::instance()->registry());
+        Tamarin::Registry registry;
+        EditingSession session(&registry);
+        FilesPage page(&session);
         QCOMPARE(page.title(), QStringLiteral("Files"));
         QVERIFY(page.description().isEmpty());
         const FilesFrame *frame = page.frame();

@@ -1,10 +1,10 @@
-#include "finishpage.h"
+#include "finish/finishpage.h"
+#include "shared/editingsession.h"
 
 #include <defaultsetresources.h>
 #include <scripteddialogs.h>
 #include <tamarin.h>
 
-#include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -47,43 +47,49 @@ bool invoke(FinishPage &page, const char *slot)
 
 } // namespace
 
-// Run twice by CTest: without "--outfile", and with one (OUTFILE_RUN).
+// Every case runs twice: without "--outfile", and with one.
 class TestFinishPage : public QObject
 {
     Q_OBJECT
 
-public:
-    explicit TestFinishPage(const QString &outFile) : m_outFile(outFile) {}
-
 private slots:
+    void initTestCase_data()
+    {
+        QTest::addColumn<bool>("withOutFile");
+        QTest::newRow("no --outfile") << false;
+        QTest::newRow("--outfile") << true;
+    }
+
     void initTestCase()
     {
         initDefaultSets();
         qputenv("LUMO_AUTO_UPDATE_PATH", "");
     }
 
-    void init() { QFile::remove(m_outFile); }
+    void init()
+    {
+        QFETCH_GLOBAL(bool, withOutFile);
+        m_outFile = withOutFile ? m_outDir.filePath("out.xml") : QString();
+        QFile::remove(m_outDir.filePath("out.xml"));
+    }
 
-    void modifiedWithoutAProfileFile()
+    // Whether there is anything to save is the session's answer
+    // (tst_editingsession); the button follows it.
+    void saveButtonWithoutAProfileFile()
     {
         Registry registry;
         registry.setPlatform(Platform(0x400), "standard");
-        FinishPage page(&registry);
-        QCOMPARE(page.outFile(), m_outFile);
-        QVERIFY(!page.isModified());
+        EditingSession session(&registry, options());
+        FinishPage page(&session);
         page.refresh(); // as each time the page becomes current
         // With "--outfile" and no profile file, saving is offered at once.
         QCOMPARE(button(page, "Save Profile")->isEnabled(), !m_outFile.isEmpty());
         change(registry);
-        QVERIFY(page.isModified());
-
-        // The reference is read as "standard": a "roro" registry always differs.
-        Registry locked;
-        locked.setPlatform(Platform(0x400), "roro");
-        QVERIFY(FinishPage(&locked).isModified());
+        page.refresh();
+        QCOMPARE(button(page, "Save Profile")->isEnabled(), !m_outFile.isEmpty());
     }
 
-    void modifiedAgainstTheOpenedFile()
+    void saveButtonAgainstTheOpenedFile()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("site.xml");
@@ -91,18 +97,18 @@ private slots:
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         Registry registry;
         QCOMPARE(registry.loadProfile(path), int(Ok));
-        FinishPage page(&registry);
-        QVERIFY(!page.isModified());
+        EditingSession session(&registry, options());
+        FinishPage page(&session);
         page.refresh();
         QVERIFY(!button(page, "Save Profile")->isEnabled());
         change(registry);
         page.refresh();
-        QVERIFY(page.isModified());
         QVERIFY(button(page, "Save Profile")->isEnabled());
 
+        // A deleted file counts as modified, but there is no file to save to.
         QFile::remove(path);
         page.refresh();
-        QVERIFY(page.isModified());
+        QVERIFY(session.isModified());
         QVERIFY(!button(page, "Save Profile")->isEnabled());
     }
 
@@ -114,7 +120,8 @@ private slots:
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         Registry registry;
         registry.loadProfile(path);
-        FinishPage page(&registry);
+        EditingSession session(&registry, options());
+        FinishPage page(&session);
         QSignalSpy help(&page, &VireoPage::helpChanged);
         change(registry, "site-43");
         ScopedDialogs dialogs;
@@ -136,7 +143,8 @@ private slots:
         QTemporaryDir dir;
         Registry registry;
         registry.setPlatform(Platform(0x400), "standard");
-        FinishPage page(&registry);
+        EditingSession session(&registry, options());
+        FinishPage page(&session);
         ScopedDialogs dialogs;
         dialogs->answerFile(dir.filePath("copy.xml")).answerFile(dir.filePath("copy.xml")).answerFile(QString());
         QVERIFY(invoke(page, "saveProfileAs"));
@@ -147,7 +155,8 @@ private slots:
         QVERIFY(!invoke(page, "saveProfileAs")); // cancelled
 
         Registry empty;
-        FinishPage emptyPage(&empty);
+        EditingSession emptySession(&empty, options());
+        FinishPage emptyPage(&emptySession);
         dialogs->answerButton(QMessageBox::Ok);
         QVERIFY(!invoke(emptyPage, "saveProfileAs"));
         QCOMPARE(dialogs->asked.last().text, QStringLiteral("Please first load or create a new profile."));
@@ -157,7 +166,8 @@ private slots:
     {
         Registry registry;
         registry.setPlatform(Platform(0x400), "standard");
-        FinishPage page(&registry);
+        EditingSession session(&registry, options());
+        FinishPage page(&session);
         ScopedDialogs dialogs;
         dialogs->answerFile("/nonexistent/dir/site.xml").answerButton(QMessageBox::Ok).answerButton(QMessageBox::Ok);
         QVERIFY(!invoke(page, "saveProfileAs"));
@@ -192,7 +202,8 @@ private slots:
         registry.setPlatform(Platform(0x400), "standard");
         if (changed)
             change(registry);
-        FinishPage page(&registry);
+        EditingSession session(&registry, options());
+        FinishPage page(&session);
         int exited = -1;
         page.setProcessExit([&exited](int code) { exited = code; });
         ScopedDialogs dialogs;
@@ -213,29 +224,12 @@ private slots:
     }
 
 private:
-    QString m_outFile;
+    EditorOptions options() const { return EditorOptions{.outFile = m_outFile}; }
+
+    QTemporaryDir m_outDir;
+    QString m_outFile; // null in the rows without "--outfile"
 };
 
-int main(int argc, char *argv[])
-{
-    // The page reads "--outfile" from the application's arguments, which the
-    // test runner must not see.
-    QTemporaryDir outDir;
-    QList<QByteArray> appArguments{argv[0]};
-#ifdef OUTFILE_RUN
-    appArguments << "--outfile" << QFile::encodeName(outDir.filePath("out.xml"));
-#endif
-    QList<char *> pointers;
-    for (QByteArray &argument : appArguments)
-        pointers << argument.data();
-    int appArgc = int(pointers.size());
-    QApplication app(appArgc, pointers.data());
-#ifdef OUTFILE_RUN
-    TestFinishPage test(outDir.filePath("out.xml"));
-#else
-    TestFinishPage test{QString()};
-#endif
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestFinishPage)
 
 #include "tst_finishpage.moc"

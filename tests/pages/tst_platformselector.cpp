@@ -1,4 +1,4 @@
-#include "platformselector.h"
+#include "platform/platformselector.h"
 
 #include <defaultsetresources.h>
 #include <tamarin.h>

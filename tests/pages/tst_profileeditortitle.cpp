@@ -1,4 +1,5 @@
-#include "profileeditortitle.h"
+#include "shared/editingsession.h"
+#include "title/profileeditortitle.h"
 
 #include <defaultsetresources.h>
 #include <scripteddialogs.h>
@@ -25,7 +26,8 @@ private slots:
     void bodyNamesTheCurrentProfile()
     {
         Registry registry;
-        ProfileEditorTitle page(&registry);
+        EditingSession session(&registry);
+        ProfileEditorTitle page(&session);
         auto *body = page.findChild<QLabel *>("Body");
         QVERIFY(body->text().endsWith("Current profile: <a href=\"loadProfile\">&lt;none&gt;</a>"));
         QCOMPARE(page.findChild<QLabel *>("Title")->text(), QStringLiteral("Rirezav Ivuzov"));
@@ -47,7 +49,8 @@ private slots:
     void linkOpensAnotherProfile()
     {
         Registry registry;
-        ProfileEditorTitle page(&registry);
+        EditingSession session(&registry);
+        ProfileEditorTitle page(&session);
         QSignalSpy resets(&registry, &Registry::registryReset);
         ScopedDialogs dialogs;
         dialogs->answerFile(QString()).answerFile(TEST_DATA_DIR "/profiles/site.xml");

@@ -1,7 +1,7 @@
-#include "registryeditorframe.h"
-#include "registryeditorpage.h"
+#include "registryeditor/registryeditorframe.h"
+#include "registryeditor/registryeditorpage.h"
 #include "registryfixture.h"
-#include "vireo.h"
+#include "shared/editingsession.h"
 
 #include <accordion.h>
 #include <accordionitem.h>
@@ -28,7 +28,8 @@ private slots:
     void titles()
     {
         Registry registry;
-        RegistryEditorPage page(&registry);
+        EditingSession session(&registry);
+        RegistryEditorPage page(&session);
         QCOMPARE(page.title(), QStringLiteral("Registry"));
         QCOMPARE(page.description(), QString());
         // The frame is built when the page is first shown.
@@ -58,7 +59,8 @@ private slots:
         QFETCH(QString, help);
         Registry registry;
         fill(registry);
-        RegistryEditorPage page(&registry);
+        EditingSession session(&registry);
+        RegistryEditorPage page(&session);
         page.activate();
         QSignalSpy helpChanged(&page, &RegistryEditorPage::helpChanged);
         QVERIFY(select(page, "root/Security"));
@@ -75,7 +77,8 @@ private slots:
     {
         Registry registry;
         fill(registry);
-        RegistryEditorPage page(&registry);
+        EditingSession session(&registry);
+        RegistryEditorPage page(&session);
         page.activate();
         QVERIFY(select(page, "root"));
         QVERIFY(page.helpText().startsWith("<p><b>Registry Editor</b></p><p>Here is a selection"));
@@ -89,7 +92,7 @@ private slots:
         QCOMPARE(page.helpText(), QStringLiteral("Filtered out settings to keep most useful settings.<br>"));
 
         // Another page shown: the sidebar is left alone.
-        Vireo::instance()->setSelectedPage(nullptr);
+        session.setSelectedPage(nullptr);
         QSignalSpy helpChanged(&page, &RegistryEditorPage::helpChanged);
         QVERIFY(select(page, "root/Display"));
         QCOMPARE(helpChanged.count(), 0);

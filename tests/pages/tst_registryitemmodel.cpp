@@ -1,5 +1,5 @@
-#include "registryitemdelegate.h"
-#include "registryitemmodel.h"
+#include "registryeditor/registryitemdelegate.h"
+#include "registryeditor/registryitemmodel.h"
 
 #include <tamarin.h>
 

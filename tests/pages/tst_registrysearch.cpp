@@ -1,7 +1,7 @@
 #include "registryfixture.h"
-#include "registryitemmodel.h"
-#include "registrysearchcompleter.h"
-#include "registrysearchlineedit.h"
+#include "registryeditor/registryitemmodel.h"
+#include "registryeditor/registrysearchcompleter.h"
+#include "registryeditor/registrysearchlineedit.h"
 
 #include <tamarin.h>
 

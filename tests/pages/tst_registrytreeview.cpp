@@ -1,5 +1,5 @@
 #include "registryfixture.h"
-#include "registrytreeview.h"
+#include "registryeditor/registrytreeview.h"
 
 #include <scripteddialogs.h>
 #include <tamarin.h>

@@ -18,9 +18,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,7 +39,7 @@ public:
             {QStringLiteral("Next"), QStringLiteral("Weiter")},     {QStringLiteral("Previous"), QStringLiteral("Zurück")},
             {QStringLiteral("Finish"), QStringLiteral("Fertig")},   {QStringLiteral("Information"), QStringLiteral("Hinweis")},
             {QStringLiteral("About"), QStringLiteral("Über")},      {QStringLiteral("Exit"), QStringLiteral("Beenden")},
-            {QStringLiteral("&Style"), QStringLiteral("&Stil")}};
+            {QStringLiteral("&Style"), QStringLiteral("&Stil")},    {QStringLiteral("&Dark"), QStringLiteral("&Dunkel")}};
         return texts.value(QString::fromUtf8(sourceText));
     }
     bool isEmpty() const override { return false; }
@@ -55,7 +57,7 @@ private:
     NavigationBar *navigation() const { return view()->navigation(); }
     IndexView *index() const { return view()->index(); }
     ContentView *content() const { return view()->content(); }
-    QString helpText() const { return view()->help()->helpLabel()->text(); }
+    QString helpText() const { return view()->help()->helpText(); }
 
     void checkCurrent(int i)
     {
@@ -69,6 +71,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(QStandardPaths::findExecutable(QStringLiteral("wf_control.exe")).isEmpty());
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
         initBriskShell(QStringLiteral("Shell Test"), QString());
         m_window = new BriskMainWindow(QStringLiteral("wren;;brisk"));
         m_pages.append(new DemoPage(QStringLiteral("Welcome"), true));
@@ -246,14 +250,29 @@ private slots:
 
     void resizeReappliesTheStyle()
     {
+        // The index is 16 text sizes wide (f1600%): the desktop's text size
+        // up to 1200 pixels of window width, then growing with it by at most
+        // a quarter.
+        const int text = StyleManager::desktopTextSize();
+        QVERIFY(text > 0);
+        auto indexWidth = [] {
+            static const QRegularExpression rule(QStringLiteral("IndexView \\{[^}]*min-width: (\\d+)px"));
+            const QRegularExpressionMatch match = rule.match(qApp->styleSheet());
+            return match.hasMatch() ? match.captured(1).toInt() : -1;
+        };
         const QPoint position = m_window->pos();
         m_window->resize(1000, 700);
         QCOMPARE(StyleManager::instance()->scaler().width(), 1000);
         QCOMPARE(StyleManager::instance()->scaler().height(), 700);
-        QVERIFY(qApp->styleSheet().contains(QStringLiteral("min-width: 230px"))); // IndexView x23%
+        QCOMPARE(indexWidth(), 16 * text);
+        m_window->resize(1320, 700);
+        QCOMPARE(indexWidth(), qRound(16 * text * 1.1));
+        m_window->resize(2400, 700);
+        QCOMPARE(indexWidth(), qRound(16 * text * 1.25));
         // Centred once per process only.
         QCOMPARE(m_window->pos(), position);
         m_window->resize(900, 640);
+        QCOMPARE(indexWidth(), 16 * text);
     }
 
     void languageChange()
@@ -267,6 +286,7 @@ private slots:
         QCOMPARE(view()->titleBar()->aboutButton()->text(), QStringLiteral("Über"));
         QCOMPARE(view()->titleBar()->exitButton()->text(), QStringLiteral("Beenden"));
         QCOMPARE(m_window->styleMenu()->title(), QStringLiteral("&Stil"));
+        QCOMPARE(m_window->styleMenu()->actions().at(2)->text(), QStringLiteral("&Dunkel"));
         // The content view shows the current page's help in the new language.
         QVERIFY(helpText().contains(QStringLiteral("Hinweis</h3>")));
         QVERIFY(m_pages[3]->activations > activations);

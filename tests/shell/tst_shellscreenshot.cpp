@@ -11,6 +11,7 @@
 #include "indexview.h"
 #include "mainview.h"
 #include "navigationbar.h"
+#include "offscreenscreens.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,7 +51,7 @@ private slots:
         initBriskShell(QStringLiteral("Rirezav Ivuzov"), QString());
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/brisk_config.svg")));
 
-        BriskMainWindow window(QStringLiteral("wren"));
+        BriskMainWindow window(QStringLiteral("wren"), 900);
         auto *title = new DemoPage(QStringLiteral("Profile Editor"), true);
         window.addTitlePage(title);
         const QStringList names{QStringLiteral("Platform"), QStringLiteral("Default Connection"),
@@ -114,5 +115,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestShellScreenshot)
+int main(int argc, char *argv[])
+{
+    // A screen wider than the window: a window never grows past its screen.
+    QTemporaryDir dir;
+    if (!useOffscreenScreens(dir, {R"("name": "primary", "x": 0, "y": 0, "width": 1280, "height": 800)"}))
+        return 1;
+    QApplication app(argc, argv);
+    TestShellScreenshot test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_shellscreenshot.moc"

@@ -1,6 +1,7 @@
 // Style files "*.qss" of the styles directory and the "&Style" actions
 //.
 
+#include "colourroles.h"
 #include "stylemanager.h"
 
 #include <QAction>
@@ -75,6 +76,54 @@ private slots:
         window.resize(1000, 600);
         manager.setScaledStyle();
         QCOMPARE(qApp->styleSheet(), QStringLiteral("C { max-width: 500px; }"));
+    }
+
+    void variantFollowsTheDesktopPalette()
+    {
+        // Colours are roles: the sheet shows the variant in force.
+        QTemporaryDir dir;
+        StyleManager manager(dir.path());
+        manager.setColourRoles(ColourRoles::fromTable(QStringLiteral("# role light dark\n"
+                                                                     "window  #f0f0f0 #181818\n"
+                                                                     "surface #ffffff #202020\n"
+                                                                     "text    #111111 #eeeeee\n")));
+        QMainWindow window;
+        window.resize(800, 600);
+        manager.setMainWindow(&window);
+        manager.setBaseStyleSheet(QStringLiteral("W { background-color: @surface; color: @text; }"));
+        const QString light = QStringLiteral("W { background-color: #ffffff; color: #111111; }");
+        const QString dark = QStringLiteral("W { background-color: #202020; color: #eeeeee; }");
+        QCOMPARE(manager.choice(), StyleManager::Choice::FollowDesktop);
+        QCOMPARE(qApp->styleSheet(), light);
+
+        // The desktop turns dark: its window colour is darker than its text.
+        const QPalette desktop = QGuiApplication::palette();
+        QPalette night(QColor(Qt::white), QColor(30, 30, 30));
+        QApplication::setPalette(night);
+        QCOMPARE(manager.variant(), StyleVariant::Dark);
+        QCOMPARE(qApp->styleSheet(), dark);
+
+        // A variant chosen in the menu outlasts the desktop's changes and
+        // gives the standard controls its own palette.
+        manager.variantGroup()->actions().at(1)->trigger(); // Light
+        QCOMPARE(manager.choice(), StyleManager::Choice::Light);
+        QCOMPARE(qApp->styleSheet(), light);
+        QVERIFY(!ColourRoles::isDark(QGuiApplication::palette()));
+        QApplication::setPalette(night);
+        QCOMPARE(qApp->styleSheet(), light);
+        manager.variantGroup()->actions().at(2)->trigger(); // Dark
+        QCOMPARE(qApp->styleSheet(), dark);
+        QVERIFY(ColourRoles::isDark(QGuiApplication::palette()));
+
+        // Following the desktop again hands the palette back to it.
+        manager.variantGroup()->actions().at(0)->trigger();
+        QCOMPARE(manager.choice(), StyleManager::Choice::FollowDesktop);
+        QCOMPARE(QGuiApplication::palette().color(QPalette::Window), desktop.color(QPalette::Window));
+        QCOMPARE(qApp->styleSheet(), light);
+        QApplication::setPalette(night);
+        QCOMPARE(qApp->styleSheet(), dark);
+        QApplication::setPalette(QPalette());
+        QCOMPARE(qApp->styleSheet(), light);
     }
 
     void firstActionWithoutBrisktools()

@@ -37,6 +37,55 @@ private slots:
         QTest::newRow("zero size") << "min-width: x25%;" << 0 << 0 << "min-width: 0px;";
     }
 
+    void textUnits_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("scaled");
+
+        // A desktop text size of 12 pixels.
+        QTest::newRow("the desktop's size") << "font-size: f100%;" << 900 << "font-size: 12px;";
+        QTest::newRow("rounded") << "font-size: f175%; padding: f40%;" << 1200 << "font-size: 21px; padding: 5px;";
+        QTest::newRow("grows with a wider window") << "font-size: f100%;" << 1350 << "font-size: 14px;";
+        QTest::newRow("at most a quarter") << "font-size: f100%;" << 1920 << "font-size: 15px;";
+        QTest::newRow("and no more") << "min-width: f1000%;" << 4000 << "min-width: 150px;";
+        QTest::newRow("beside x units") << "a: x10%; b: f200%;" << 1000 << "a: 100px; b: 24px;";
+        QTest::newRow("colours and words are not units") << "color: #f00f10%; x-f10%; off10%;" << 900
+                                                         << "color: #f00f10%; x-f10%; off10%;";
+    }
+
+    void textUnits()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, width);
+        QFETCH(QString, scaled);
+        StyleScaler scaler;
+        scaler.setSource(source);
+        scaler.setSize(width, 700);
+        scaler.setTextSize(12);
+        QCOMPARE(scaler.scaled(), scaled);
+    }
+
+    void textSizeFollowsTheDesktop()
+    {
+        StyleScaler scaler;
+        scaler.setSource(QStringLiteral("font-size: f100%;"));
+        scaler.setSize(900, 600);
+        // Before the desktop's size is known the unit stays as written.
+        QCOMPARE(scaler.scaled(), QStringLiteral("font-size: f100%;"));
+        scaler.setTextSize(13);
+        QCOMPARE(scaler.scaled(), QStringLiteral("font-size: 13px;"));
+        scaler.setTextSize(16);
+        QCOMPARE(scaler.scaled(), QStringLiteral("font-size: 16px;"));
+        // Heights leave text units alone; growth beyond the bound changes nothing.
+        scaler.setSize(900, 900);
+        QCOMPARE(scaler.scaled(), QStringLiteral("font-size: 16px;"));
+        scaler.setSize(1500, 900);
+        QCOMPARE(scaler.scaled(), QStringLiteral("font-size: 20px;"));
+        scaler.setSize(3000, 900);
+        QCOMPARE(scaler.scaled(), QStringLiteral("font-size: 20px;"));
+    }
+
     void scale()
     {
         QFETCH(QString, source);
@@ -70,23 +119,25 @@ private slots:
         qApp->setStyleSheet(QStringLiteral("/* untouched */"));
         initBriskShell(QStringLiteral("Scaler"), QString());
         // The base style sheet is in the scaler, but no window scales it yet.
-        QVERIFY(StyleManager::instance()->scaler().source().contains(QStringLiteral("x23%")));
+        QVERIFY(StyleManager::instance()->scaler().source().contains(QStringLiteral("min-width: f1600%")));
         QCOMPARE(StyleManager::instance()->scaler().scaled(), QString());
         StyleManager::instance()->setScaledStyle();
         QCOMPARE(qApp->styleSheet(), QStringLiteral("/* untouched */"));
         // No styles directory beside the test: no style actions.
         QVERIFY(StyleManager::instance()->actionGroup()->actions().isEmpty());
 
+        const int text = StyleManager::desktopTextSize();
         QMainWindow window;
         window.resize(1000, 600);
         StyleManager::instance()->setMainWindow(&window);
-        QVERIFY(qApp->styleSheet().contains(QStringLiteral("min-width: 230px"))); // IndexView x23%
-        QVERIFY(!qApp->styleSheet().contains(QStringLiteral("x23%")));
+        QVERIFY(qApp->styleSheet().contains(QStringLiteral("min-width: %1px").arg(16 * text))); // IndexView f1600%
+        QVERIFY(!qApp->styleSheet().contains(QStringLiteral("f1600%")));
+        QVERIFY(!qApp->styleSheet().contains(QStringLiteral("@surface")));
         QVERIFY(qApp->styleSheet().contains(QStringLiteral("url(\":/images/tick.svg\")")));
 
         window.resize(2000, 600);
         StyleManager::instance()->setScaledStyle();
-        QVERIFY(qApp->styleSheet().contains(QStringLiteral("min-width: 460px")));
+        QVERIFY(qApp->styleSheet().contains(QStringLiteral("min-width: %1px").arg(qRound(16 * text * 1.25))));
     }
 };
 

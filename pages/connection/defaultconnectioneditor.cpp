@@ -1,0 +1,155 @@
+#include "defaultconnectioneditor.h"
+
+#include <tamarin.h>
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+using Tamarin::DefaultConnection;
+using Tamarin::NodePath;
+
+namespace {
+
+// The types a locked-down "roro" client can run.
+const QStringList roroTypes{QStringLiteral("xen"), QStringLiteral("freerdp"), QStringLiteral("view"),
+                            QStringLiteral("firefox")};
+
+QIcon typeIcon(const QString &type)
+{
+    const QString resource = QStringLiteral(":/") + type + QStringLiteral("Icon");
+    return QIcon(QFile::exists(resource) ? resource : QStringLiteral(":/lumoLogo"));
+}
+
+} // namespace
+
+DefaultConnectionEditor::DefaultConnectionEditor(Tamarin::Registry *registry, QWidget *parent)
+    : QWidget(parent)
+    , m_registry(registry)
+    , m_connection(registry)
+    , m_typeCaption(new QLabel(this))
+    , m_typeCombo(new QComboBox(this))
+    , m_serverCaption(new QLabel(this))
+    , m_serverEdit(new QLineEdit(this))
+{
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(m_typeCaption, 0, 0);
+    grid->addWidget(m_typeCombo, 0, 1);
+    grid->addWidget(m_serverCaption, 1, 0);
+    grid->addWidget(m_serverEdit, 1, 1);
+    grid->setColumnStretch(1, 10);
+    grid->setRowStretch(2, 10);
+
+    connect(m_registry, &Tamarin::Registry::registryReset, this,
+            qOverload<>(&DefaultConnectionEditor::setupDefaultConnection));
+    connect(m_registry, &Tamarin::Registry::commited, this,
+            qOverload<const QString &>(&DefaultConnectionEditor::setupDefaultConnection));
+    fillTypes();
+    connectUserInput();
+    retranslateUi();
+}
+
+void DefaultConnectionEditor::retranslateUi()
+{
+    m_typeCaption->setText(tr("Type:"));
+    m_serverCaption->setText(tr("Server:"));
+    m_contextInfos = {
+        {DefaultConnection::noneType(), tr("Please select a connection type.")},
+        {QStringLiteral("xen"), QString()},
+        {QStringLiteral("rdesktop"), QString()},
+        {QStringLiteral("view"), QString()},
+    };
+}
+
+void DefaultConnectionEditor::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void DefaultConnectionEditor::connectUserInput()
+{
+    m_typeConnection = connect(m_typeCombo, &QComboBox::currentIndexChanged, this, &DefaultConnectionEditor::typeChanged);
+    m_serverConnection = connect(m_serverEdit, &QLineEdit::textEdited, this, &DefaultConnectionEditor::setConnectionServer);
+}
+
+void DefaultConnectionEditor::disconnectUserInput()
+{
+    disconnect(m_typeConnection);
+    disconnect(m_serverConnection);
+}
+
+void DefaultConnectionEditor::fillTypes()
+{
+    m_typeCombo->clear();
+    m_typeCombo->addItem(DefaultConnection::noneType(), DefaultConnection::noneType());
+    const bool locked = m_registry->config() == QLatin1String("roro");
+    for (const QString &type : m_connection.connectionTypes()) {
+        if (locked && !roroTypes.contains(type))
+            continue;
+        QMap<QString, Tamarin::_RegNodeType> label;
+        QString text = type;
+        if (m_registry->list(QStringLiteral("root/ConnectionType/") + type + QStringLiteral("/coreSettings/label"),
+                             label, Tamarin::ParamValue) == Tamarin::Ok
+            && !label.isEmpty())
+            text = label.firstKey();
+        else
+            qWarning("Unsupported connection type: %s", qPrintable(type));
+        m_typeCombo->addItem(typeIcon(type), text, type);
+    }
+}
+
+void DefaultConnectionEditor::setupDefaultConnection()
+{
+    disconnectUserInput();
+    fillTypes();
+    const QString current = m_connection.currentType();
+    m_typeCombo->setCurrentIndex(m_typeCombo->findData(current, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    // What the user is typing stays as it is.
+    if (!m_serverEdit->hasFocus()) {
+        const QString server = m_connection.server();
+        m_serverCaption->setEnabled(!server.isNull());
+        m_serverEdit->setEnabled(!server.isNull());
+        m_serverEdit->setText(server);
+    }
+    const auto info = m_contextInfos.constFind(current);
+    if (info == m_contextInfos.constEnd())
+        emit newContextInfos(QString());
+    else
+        emit newContextInfos(*info + (m_connection.isServerRequired() ? tr("A server is required for this connection type.")
+                                                                      : QString()));
+    connectUserInput();
+}
+
+void DefaultConnectionEditor::setupDefaultConnection(const QString &inCommitedKey)
+{
+    const NodePath committed(inCommitedKey);
+    const NodePath types(QStringLiteral("/root/ConnectionType"));
+    if (committed.isAncestorOf(NodePath(QStringLiteral("/root/ConnectionManager/defaultConnection")))
+        || types.isAncestorOf(committed) || committed.isAncestorOf(types))
+        setupDefaultConnection();
+}
+
+void DefaultConnectionEditor::typeChanged(int inNewIndex)
+{
+    const QString type = m_typeCombo->itemData(inNewIndex).toString();
+    QString server = m_serverEdit->text();
+    m_connection.setDefaultConnection(type, server);
+    // Without a default connection there is no server to edit, as a refresh
+    // from the registry shows it.
+    if (type == DefaultConnection::noneType())
+        server = QString();
+    m_serverCaption->setEnabled(!server.isNull());
+    m_serverEdit->setEnabled(!server.isNull());
+    m_serverEdit->setText(server);
+}
+
+void DefaultConnectionEditor::setConnectionServer(const QString &inServer)
+{
+    QString server = inServer;
+    m_connection.setDefaultConnection(m_typeCombo->currentData().toString(), server);
+}

@@ -1,0 +1,25 @@
+#include "defaultconnectionpage.h"
+
+#include "defaultconnectionframe.h"
+
+DefaultConnectionPage::DefaultConnectionPage(EditingSession *session, QWidget *parent) : VireoPage(session, parent)
+{
+    retranslateUi();
+}
+
+ControlFrame *DefaultConnectionPage::createFrame()
+{
+    return new DefaultConnectionFrame(registry());
+}
+
+QString DefaultConnectionPage::title() const
+{
+    return tr("Connection");
+}
+
+QString DefaultConnectionPage::description() const
+{
+    return QString();
+}
+
+void DefaultConnectionPage::retranslateUi() {}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shared/contextinfoframe.h"
+
+class FilesEditor;
+
+namespace Tamarin {
+class Registry;
+}
+
+// The frame of the files page; its help explains how files are attached.
+class FilesFrame final : public ContextInfoFrame
+{
+    Q_OBJECT
+
+public:
+    explicit FilesFrame(Tamarin::Registry *registry, QWidget *parent = nullptr);
+
+    QString title() const override;
+    QString helpText() const override;
+    void retranslateUi() override;
+
+    FilesEditor *editor() const { return m_editor; }
+
+private:
+    FilesEditor *m_editor = nullptr;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shared/vireopage.h"
+
+class FilesFrame;
+
+// The wizard page of the files attached to the profile.
+class FilesPage final : public VireoPage
+{
+    Q_OBJECT
+
+public:
+    explicit FilesPage(EditingSession *session, QWidget *parent = nullptr);
+
+    QString title() const override;
+    QString description() const override;
+    void retranslateUi() override;
+
+    // Builds the frame if the page was not shown yet.
+    FilesFrame *frame();
+
+protected:
+    ControlFrame *createFrame() override;
+
+private:
+    FilesFrame *m_frame = nullptr; // owned through the widget tree, once built
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "shared/contextinfoframe.h"
+
+class PlatformSelector;
+
+namespace Tamarin {
+class Registry;
+}
+
+// The platform page's frame: the selector and its help.
+class PlatformFrame : public ContextInfoFrame
+{
+    Q_OBJECT
+
+public:
+    explicit PlatformFrame(Tamarin::Registry *registry, QWidget *parent = nullptr);
+
+    QString title() const override;
+    QString helpText() const override;
+    QIcon icon() const override;
+    void retranslateUi() override;
+
+private:
+    PlatformSelector *m_selector = nullptr;
+};

@@ -1,0 +1,34 @@
+#include "profiletarget.h"
+
+#include "platform.h"
+#include "registry.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace Tamarin {
+
+ProfileTarget ProfileTarget::of(const Registry &registry)
+{
+    const Platform platform = registry.currentPlatform();
+    return {platform.versionsString(), platform.hardwareString(), registry.config()};
+}
+
+QString ProfileTarget::text() const
+{
+    if (versions.isEmpty() && hardware.isEmpty())
+        return QStringLiteral("none (%1)").arg(config);
+    return QStringLiteral("%1 (%2) on %3").arg(versions.isEmpty() ? QStringLiteral("?") : versions, config, hardware);
+}
+
+QJsonObject ProfileTarget::toJson() const
+{
+    const auto list = [](const QString &text) {
+        return QJsonArray::fromStringList(text.isEmpty() ? QStringList() : text.split(QLatin1Char('/')));
+    };
+    return {{QStringLiteral("versions"), list(versions)},
+            {QStringLiteral("hardware"), list(hardware)},
+            {QStringLiteral("config"), config}};
+}
+
+} // namespace Tamarin
