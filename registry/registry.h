@@ -91,8 +91,9 @@ public:
 
     // Where the client kits are looked for at the next platform change. A
     // registry starts with SystemAutoUpdateLocator::shared(); the registries
-    // of further OS versions and of a profile opened aside share its locator.
-    const AutoUpdateLocator &autoUpdateLocator() const { return *m_locator; }
+    // of further OS versions and of a profile opened aside share its locator,
+    // and so should every registry prepared aside for this one.
+    std::shared_ptr<const AutoUpdateLocator> autoUpdateLocator() const { return m_locator; }
     void setAutoUpdateLocator(std::shared_ptr<const AutoUpdateLocator> locator);
     // SystemAutoUpdateLocator's directory and process-wide fallback.
     static QString autoUpdatePath();

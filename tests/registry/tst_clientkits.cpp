@@ -287,12 +287,23 @@ private slots:
 
         QCOMPARE(withKits->calls(), 1);
         QCOMPARE(withoutKits->calls(), 1);
-        QCOMPARE(&registry.autoUpdateLocator(), withKits.get());
+        QCOMPARE(registry.autoUpdateLocator(), withKits);
         // Had 4.4.0's registry not scanned the kit, the merge would drop it.
         QCOMPARE(registry.exists("root/Kit/shared"), int(Ok));
         QCOMPARE(registry.clientKits(), QSet<QString>{"Packages/common.xar"});
         QCOMPARE(other.exists("root/Kit/shared"), int(NoSuchNode));
         QVERIFY(other.clientKits().isEmpty());
+
+        // So do the registries prepared aside for it.
+        qInstallMessageHandler(&Capture::handler);
+        PlatformChange change(registry, Platform(0x400), "standard");
+        change.apply();
+        const std::unique_ptr<Registry> baseline = DefaultsBaseline::of(registry);
+        qInstallMessageHandler(previous);
+        QCOMPARE(registry.exists("root/Kit/shared"), int(Ok));
+        QCOMPARE(baseline->exists("root/Kit/shared"), int(Ok));
+        QCOMPARE(withKits->calls(), 3);
+        QCOMPARE(registry.autoUpdateLocator(), withKits);
     }
 };
 

@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(Registry::autoUpdatePath(), QString(""));
         // The workstation's locator is the one a registry starts with.
         qputenv("LUMO_AUTO_UPDATE_PATH", "/from/environment");
-        QCOMPARE(Registry().autoUpdateLocator().autoUpdatePath(), QStringLiteral("/from/environment"));
+        QCOMPARE(Registry().autoUpdateLocator()->autoUpdatePath(), QStringLiteral("/from/environment"));
         qputenv("LUMO_AUTO_UPDATE_PATH", "");
 
         settings.clear();
