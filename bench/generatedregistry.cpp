@@ -1,5 +1,7 @@
 #include "generatedregistry.h"
 
+#include <internal/defaultxmlhandler.h>
+#include <internal/xmlreader.h>
 #include <tamarin.h>
 
 #include <QXmlStreamWriter>

@@ -10,7 +10,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 using namespace Tamarin;
@@ -34,17 +33,12 @@ bool readAll(const QString &fileName, QByteArray &bytes, QString &error)
     return true;
 }
 
-// The library stops at the first malformed construct without saying where;
-// reading the document once beforehand finds the line and column.
-bool isWellFormed(const QByteArray &bytes, QString &error)
+// FILE:LINE:COL: reason, as compilers name a place; FILE: reason without one.
+QString placed(const QString &fileName, const ProfileReadResult &result)
 {
-    QXmlStreamReader reader(bytes);
-    while (!reader.atEnd())
-        reader.readNext();
-    if (!reader.hasError())
-        return true;
-    error = QStringLiteral("%1:%2: %3").arg(reader.lineNumber()).arg(reader.columnNumber()).arg(reader.errorString());
-    return false;
+    if (result.line() <= 0)
+        return QStringLiteral("%1: %2").arg(fileName, result.reason());
+    return QStringLiteral("%1:%2:%3: %4").arg(fileName).arg(result.line()).arg(result.column()).arg(result.reason());
 }
 
 } // namespace
@@ -62,19 +56,15 @@ int ProfileStore::load(const QString &fileName, Registry &registry, QByteArray *
         Console::error(QStringLiteral("%1: cannot read: %2").arg(displayName(fileName), error));
         return ExitFile;
     }
-    if (!isWellFormed(bytes, error)) {
-        Console::error(QStringLiteral("%1:%2").arg(displayName(fileName), error));
-        return ExitFile;
-    }
     if (document)
         *document = bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
+    const ProfileReadResult read = registry.readProfileFrom(&buffer, false);
+    // The result says it all; the library's own report of it is not repeated.
     MessageFilter::takeErrors();
-    if (registry.readProfile(&buffer, false) != Ok) {
-        const QStringList errors = MessageFilter::takeErrors();
-        Console::error(QStringLiteral("%1: %2").arg(displayName(fileName),
-                                                    errors.isEmpty() ? QStringLiteral("not a profile") : errors.last()));
+    if (!read.ok()) {
+        Console::error(placed(displayName(fileName), read));
         return ExitFile;
     }
     DefaultsCheck::warnIfMissing(registry);

@@ -3,7 +3,7 @@
 #include "fuzzenvironment.h"
 
 #include <registry.h>
-#include <xarlight.h>
+#include <internal/xarlight.h>
 
 #include <QCoreApplication>
 #include <QDir>

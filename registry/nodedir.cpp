@@ -144,7 +144,8 @@ int NodeDir::markDeleted()
         if (const int result = child->markDeleted())
             return result;
     }
-    putState(StateDeleted);
+    // As for keys, a directory created before stays created.
+    setState(StateDeleted);
     return Ok;
 }
 

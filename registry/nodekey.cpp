@@ -26,7 +26,9 @@ bool NodeKey::isCustom() const
 
 int NodeKey::markDeleted()
 {
-    putState(StateDeleted);
+    // The first change wins until the next commit or revert: a key modified
+    // or created before stays so.
+    setState(StateDeleted);
     return Ok;
 }
 

@@ -81,6 +81,7 @@ void PlatformChange::preview()
     m_formerConfig = m_registry->config();
 
     m_scratch = std::make_unique<Registry>();
+    m_scratch->setAutoUpdateLocator(m_registry->autoUpdateLocator());
     m_scratch->setPlatform(m_platform, m_config);
     readOver(*m_scratch, m_formerDocument);
 
@@ -202,6 +203,7 @@ void PlatformChange::revert()
     if (!m_applied)
         return;
     Registry former;
+    former.setAutoUpdateLocator(m_registry->autoUpdateLocator());
     former.setPlatform(m_formerPlatform, m_formerConfig);
     readOver(former, m_formerDocument);
     former.setProfilePath(m_registry->profilePath());

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "nodetree.h"
+#include "nodetreeobserver.h"
 #include "platform.h"
 #include "profilefiles.h"
+#include "profilereadresult.h"
 #include "vocabulary.h"
 
 #include <QMap>
@@ -9,13 +12,15 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
+
 class QFileDevice;
 class QIODevice;
 class QXmlStreamWriter;
 
 namespace Tamarin {
 
-class ClientKitCache;
+class AutoUpdateLocator;
 class Node;
 class NodeDir;
 class NodePath;
@@ -29,9 +34,12 @@ enum ContentMode { ContentNone = 0, ContentBase64 = 1, ContentSize = 2 };
 enum class ProfileLayout { Indented, Compact };
 
 // The settings of one profile: the node tree with its target platform,
-// configuration, attached files and file path. Paths start at the top's
+// configuration, attached files and file path. A front over the parts that
+// do the work: the tree and its edits (NodeTree), the platform's defaults
+// (DefaultsLoader, with the auto-update directory from an AutoUpdateLocator)
+// and the profile document (ProfileDocument). Paths start at the top's
 // children ("root/..."); operations return the codes of Tamarin::Result.
-class Registry : public QObject
+class Registry : public QObject, private NodeTreeObserver
 {
     Q_OBJECT
 
@@ -43,7 +51,8 @@ public:
     // Takes over the whole of other (tree, platforms, configuration, kits,
     // files, profile path) and leaves other reset, between one
     // registryAboutToBeReset and one registryReset of this registry: a
-    // registry read aside (on another thread, say) and then shown.
+    // registry read aside (on another thread, say) and then shown. Each keeps
+    // its own locator.
     void adopt(Registry &other);
 
     // Resets the registry and loads the defaults of every OS version of the
@@ -60,16 +69,33 @@ public:
 
     // The profile document: the target, what differs from the defaults and
     // the attached files. Always 0; the writer reports its device's errors.
-    int writeProfile(QXmlStreamWriter &writer, int contentMode,
+    int writeProfile(QXmlStreamWriter &writer, ContentMode contentMode,
                      ProfileLayout layout = ProfileLayout::Indented) const;
     // Saves the profile. A QSaveFile (what the file-name form uses) is
     // committed only when the whole document was written, so a failure keeps
     // the previous file whole. 0, or 6 when nothing could be saved.
-    int exportProfile(QFileDevice *file, int contentMode);
-    int exportProfile(const QString &fileName, int contentMode);
+    int exportProfile(QFileDevice *file, ContentMode contentMode);
+    int exportProfile(const QString &fileName, ContentMode contentMode);
+    // Lays the profile on device over this registry, selecting its platform
+    // first unless keepPlatform; what was applied before an error stays.
+    // Between one registryAboutToBeReset and one registryReset, also on error.
+    ProfileReadResult readProfileFrom(QIODevice *device, bool keepPlatform);
+    // readProfileFrom as a code: 0, or 6 on error.
     int readProfile(QIODevice *device, bool keepPlatform);
+    // Reads the profile file into a registry aside and takes it over only
+    // when the whole file was read, recording its path: on failure this
+    // registry stays exactly as it was and announces no reset.
+    ProfileReadResult openProfile(const QString &fileName);
+    // openProfile as a code: 0, or 6 on error.
     int loadProfile(const QString &fileName);
 
+    // Where the client kits are looked for at the next platform change. A
+    // registry starts with SystemAutoUpdateLocator::shared(); the registries
+    // of further OS versions and of a profile opened aside share its locator,
+    // and so should every registry prepared aside for this one.
+    std::shared_ptr<const AutoUpdateLocator> autoUpdateLocator() const { return m_locator; }
+    void setAutoUpdateLocator(std::shared_ptr<const AutoUpdateLocator> locator);
+    // SystemAutoUpdateLocator's directory and process-wide fallback.
     static QString autoUpdatePath();
     static void setAutoUpdatePath(const QString &path);
 
@@ -79,7 +105,7 @@ public:
     // its own: the profile keeps its file.
     void setProfilePath(const QString &path) { m_profilePath = path; }
     QString config() const { return m_config; }
-    NodeDir *top() const { return m_top; }
+    NodeDir *top() const { return m_tree.top(); }
     ProfileFiles *files() { return &m_files; }
     const ProfileFiles *files() const { return &m_files; }
     QSet<QString> clientKits() const { return m_clientKits; }
@@ -87,21 +113,19 @@ public:
     Platform currentPlatform() const { return m_currentPlatform; }
 
     // The node at path, or null. Hidden nodes are found too.
-    Node *node(const NodePath &path) const;
+    Node *node(const NodePath &path) const { return m_tree.node(path); }
 
-    int exists(const NodePath &path) const;
+    int exists(const NodePath &path) const { return m_tree.exists(path); }
     int list(const NodePath &path, QMap<QString, _RegNodeType> &map, int param) const;
     int list(const NodePath &path, QMap<QString, _RegNodeType> &map, const QString &paramName) const;
-    int set(const NodePath &path, const QString &value, int param);
+    int set(const NodePath &path, const QString &value, int param) { return m_tree.set(path, value, param); }
     // Creates a key, or a directory when the path ends with "/". Refuses paths
     // deeper than maxPathDepth: a profile could not be read back.
-    int create(const NodePath &path, int valueType);
-    // Profile, ProfileRegistry, TamarinReg and Namespace, the directories, then
-    // NodeKey and NodeParam must fit within the reader's nesting limit.
-    static constexpr int maxPathDepth = 251;
-    int remove(const NodePath &path);
-    int revert(const NodePath &path);
-    int commit(const NodePath &path);
+    int create(const NodePath &path, int valueType) { return m_tree.create(path, valueType); }
+    static constexpr int maxPathDepth = NodeTree::maxPathDepth;
+    int remove(const NodePath &path) { return m_tree.remove(path); }
+    int revert(const NodePath &path) { return m_tree.revert(path); }
+    int commit(const NodePath &path) { return m_tree.commit(path); }
 
 signals:
     void profileExportedToAFile();
@@ -114,21 +138,24 @@ signals:
     void commited(QString inKey);
 
 private:
-    void loadDefaultSet(quint32 versionFlag, const QString &autoUpdateDir);
-    void loadClientKit(const QString &base, const QString &path, const Platform &platform);
-    void scanPackages(const QString &base, const QString &directory, const Platform &platform);
-    void mergeFrom(const Registry &other);
+    // The tree's announcements, passed on as the signals above.
+    void aboutToInsert(const Node *node) override;
+    void inserted() override;
+    void aboutToRemove(const Node *node) override;
+    void removed() override;
+    void committed(const QString &path) override;
 
     Platform m_availablePlatform = Platform::all();
     Platform m_currentPlatform;
     QString m_config;
     QSet<QString> m_clientKits;
-    NodeDir *m_top = nullptr; // owned
-    // Not owned: the kits read during the present setPlatform or
-    // loadClientKits, shared with the registries of further OS versions.
-    ClientKitCache *m_kitCache = nullptr;
+    NodeTree m_tree{this};
     ProfileFiles m_files;
     QString m_profilePath;
+    std::shared_ptr<const AutoUpdateLocator> m_locator; // shared with the registries it reads aside
+
+    // Fills the registries of further OS versions as this one.
+    friend class DefaultsLoader;
 };
 
 } // namespace Tamarin

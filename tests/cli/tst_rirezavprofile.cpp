@@ -529,13 +529,19 @@ private slots:
         QCOMPARE(run({"defaults", "--version", "5.0.0", "root/Nope"}).code, 2);
     }
 
+    // Every parse error names its place as FILE:LINE:COL, the nesting limit
+    // and the errors of the settings' own rules included.
     void unreadableProfilesAreReportedWithTheirPlace_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << path("missing.xml") << path("missing.xml") + ": cannot read";
-        QTest::newRow("malformed") << fixtures + "malformed.xml" << fixtures + "malformed.xml:5:";
-        QTest::newRow("directory without name") << fixtures + "noname.xml" << "NodeDir without name!";
+        QTest::newRow("missing") << fixtures + "missing.xml" << fixtures + "missing.xml: cannot read: ";
+        QTest::newRow("malformed") << fixtures + "malformed.xml"
+                                   << fixtures + "malformed.xml:5:21: Opening and ending tag mismatch.\n";
+        QTest::newRow("nested too deeply") << fixtures + "deep.xml"
+                                           << fixtures + "deep.xml:254:18: Elements nested deeper than 256 levels.\n";
+        QTest::newRow("directory without name")
+            << fixtures + "noname.xml" << fixtures + "noname.xml:7:30: in NodeDir /root, NodeDir without name!\n";
     }
 
     void unreadableProfilesAreReportedWithTheirPlace()
@@ -545,7 +551,7 @@ private slots:
         for (const char *command : {"show", "validate"}) {
             const Result result = run({command, file});
             QCOMPARE(result.code, 3);
-            QVERIFY2(result.err.contains(message), qPrintable(result.err));
+            QVERIFY2(result.err.startsWith("rirezav-profile: " + message), qPrintable(result.err));
             QCOMPARE(result.out, QString());
         }
     }

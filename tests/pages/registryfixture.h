@@ -7,6 +7,7 @@
 #include <tamarin.h>
 
 #include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -40,8 +41,10 @@ inline void fill(Tamarin::Registry &registry)
         <NodeDir name="Wifi"><NodeKey name="ssid"><NodeParam name="value">corp</NodeParam></NodeKey></NodeDir></NodeDir>
     </NodeDir></Namespace></TamarinReg>)")
                                  .arg(secret);
-    DefaultXmlHandler handler(&registry);
-    XmlReader::read(defaults.toUtf8(), handler);
+    QByteArray document = defaults.toUtf8();
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::ReadOnly);
+    registry.loadDefaults(&buffer, QStringLiteral("fixture"));
 }
 
 inline Tamarin::NodeKey *key(const Tamarin::Registry &registry, const QString &path)

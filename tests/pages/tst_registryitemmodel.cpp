@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QBuffer>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -25,8 +26,10 @@ void fill(Registry &registry)
         <NodeDir name="Wifi"><NodeKey name="ssid"/></NodeDir></NodeDir>
       <NodeDir name="Expert" favorite="false"><NodeDir name="Tuning"><NodeKey name="turbo" favorite="true"/></NodeDir></NodeDir>
     </NodeDir></Namespace></TamarinReg>)";
-    DefaultXmlHandler handler(&registry);
-    XmlReader::read(defaults, handler);
+    QByteArray document = defaults;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::ReadOnly);
+    registry.loadDefaults(&buffer, QStringLiteral("fixture"));
 }
 
 QStringList shownPaths(const RegistryItemModel &model, const QModelIndex &parent = {})

@@ -1,5 +1,7 @@
+#include "fixedautoupdatelocator.h"
 #include "xarwriter.h"
 
+#include <internal/xarlight.h>
 #include <tamarin.h>
 
 #include <QDir>
@@ -214,8 +216,8 @@ private slots:
         QTemporaryDir base;
         QVERIFY(writeKit(base.path(), "Packages/common.xar", kitSetting("first")));
         DefaultSets::setLocation(QStringLiteral(TEST_DATA_DIR "/defaultsets/"));
-        qputenv("LUMO_AUTO_UPDATE_PATH", base.path().toLocal8Bit());
         Registry registry;
+        registry.setAutoUpdateLocator(std::make_shared<FixedAutoUpdateLocator>(base.path()));
         const QtMessageHandler previous = qInstallMessageHandler(&Capture::handler);
         const int opened = XarLight::openCalls();
         registry.setPlatform(Platform(0x600), "standard");
@@ -223,7 +225,6 @@ private slots:
         QVERIFY(writeKit(base.path(), "Packages/common.xar", kitSetting("second")));
         registry.setPlatform(Platform(0x400), "standard");
         qInstallMessageHandler(previous);
-        qputenv("LUMO_AUTO_UPDATE_PATH", "");
         QCOMPARE(XarLight::openCalls() - opened, 2);
         const auto *key = dynamic_cast<const NodeKey *>(registry.node("root/Kit/shared"));
         QVERIFY(key);
@@ -250,12 +251,11 @@ private slots:
         QTemporaryDir base;
         QVERIFY(writeKit(base.path(), "v820/Packages/kit.xar", goodKit()));
         DefaultSets::setLocation(QStringLiteral(TEST_DATA_DIR "/defaultsets/"));
-        qputenv("LUMO_AUTO_UPDATE_PATH", base.path().toLocal8Bit());
         Registry registry;
+        registry.setAutoUpdateLocator(std::make_shared<FixedAutoUpdateLocator>(base.path()));
         const QtMessageHandler previous = qInstallMessageHandler(&Capture::handler);
         registry.setPlatform(Platform(0x400), "standard");
         qInstallMessageHandler(previous);
-        qputenv("LUMO_AUTO_UPDATE_PATH", "");
         QCOMPARE(registry.exists("root/Kit/flag"), int(Ok));
         QCOMPARE(registry.exists("root/Display/resolution"), int(Ok));
         QCOMPARE(registry.clientKits(), QSet<QString>{"v820/Packages/kit.xar"});
@@ -264,6 +264,46 @@ private slots:
         Registry none;
         none.loadClientKits(QString(), Platform(0x400));
         QVERIFY(none.clientKits().isEmpty());
+    }
+
+    // Each registry asks its own locator, once per platform change, and the
+    // registries of further OS versions scan the same directory.
+    void aRegistryAsksItsOwnLocator()
+    {
+        QTemporaryDir base;
+        QTemporaryDir empty;
+        QVERIFY(writeKit(base.path(), "Packages/common.xar", kitSetting("shared")));
+        DefaultSets::setLocation(QStringLiteral(TEST_DATA_DIR "/defaultsets/"));
+        const auto withKits = std::make_shared<FixedAutoUpdateLocator>(base.path());
+        const auto withoutKits = std::make_shared<FixedAutoUpdateLocator>(empty.path());
+        Registry registry;
+        registry.setAutoUpdateLocator(withKits);
+        Registry other;
+        other.setAutoUpdateLocator(withoutKits);
+        const QtMessageHandler previous = qInstallMessageHandler(&Capture::handler);
+        registry.setPlatform(Platform(0x600), "standard");
+        other.setPlatform(Platform(0x600), "standard");
+        qInstallMessageHandler(previous);
+
+        QCOMPARE(withKits->calls(), 1);
+        QCOMPARE(withoutKits->calls(), 1);
+        QCOMPARE(registry.autoUpdateLocator(), withKits);
+        // Had 4.4.0's registry not scanned the kit, the merge would drop it.
+        QCOMPARE(registry.exists("root/Kit/shared"), int(Ok));
+        QCOMPARE(registry.clientKits(), QSet<QString>{"Packages/common.xar"});
+        QCOMPARE(other.exists("root/Kit/shared"), int(NoSuchNode));
+        QVERIFY(other.clientKits().isEmpty());
+
+        // So do the registries prepared aside for it.
+        qInstallMessageHandler(&Capture::handler);
+        PlatformChange change(registry, Platform(0x400), "standard");
+        change.apply();
+        const std::unique_ptr<Registry> baseline = DefaultsBaseline::of(registry);
+        qInstallMessageHandler(previous);
+        QCOMPARE(registry.exists("root/Kit/shared"), int(Ok));
+        QCOMPARE(baseline->exists("root/Kit/shared"), int(Ok));
+        QCOMPARE(withKits->calls(), 3);
+        QCOMPARE(registry.autoUpdateLocator(), withKits);
     }
 };
 

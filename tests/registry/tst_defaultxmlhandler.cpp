@@ -1,3 +1,6 @@
+#include <internal/defaultxmlhandler.h>
+#include <internal/xmlevents.h>
+#include <internal/xmlreader.h>
 #include <tamarin.h>
 
 #include <QTemporaryDir>

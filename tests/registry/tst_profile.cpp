@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QDate>
+#include <QDir>
 #include <QLoggingCategory>
 #include <QSaveFile>
 #include <QSignalSpy>
@@ -24,7 +25,7 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString write(const Registry &registry, int mode = ContentBase64, ProfileLayout layout = ProfileLayout::Indented)
+QString write(const Registry &registry, ContentMode mode = ContentBase64, ProfileLayout layout = ProfileLayout::Indented)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -159,8 +160,9 @@ private slots:
         QSignalSpy reset(&registry, &Registry::registryReset);
         QCOMPARE(registry.loadProfile(dataPath("edited.xml")), int(Ok));
         QCOMPARE(registry.profilePath(), dataPath("edited.xml"));
-        QCOMPARE(aboutToReset.count(), 2); // the read's and the platform's
-        QCOMPARE(reset.count(), 2);
+        // Read aside, then taken over at once.
+        QCOMPARE(aboutToReset.count(), 1);
+        QCOMPARE(reset.count(), 1);
         QCOMPARE(withoutName(write(registry)), withoutName(QString::fromUtf8(readAll(dataPath("edited.xml")))));
         auto *token = static_cast<NodeKey *>(registry.node("root/Custom/token"));
         // Types are not written: the enciphered text comes back as it was.
@@ -289,34 +291,108 @@ private slots:
         QVERIFY(write(registry).contains("<NodeKey name=\"gamma\">"));
     }
 
+    // The diagnostic keeps its text; the result says where, handler errors
+    // included: the end of the tag, or of the text, that was refused.
     void errorsStopTheReadAndKeepWhatWasRead_data()
     {
         QTest::addColumn<QByteArray>("registryPart");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("dir without name") << QByteArray("<NodeDir/>") << "in NodeDir /root, NodeDir without name!";
-        QTest::newRow("key without name") << QByteArray("<NodeKey/>") << "in NodeDir /root, NodeKey without name!";
+        QTest::addColumn<QString>("diagnostic");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("column");
+        QTest::newRow("dir without name") << QByteArray("<NodeDir/>") << "in NodeDir /root, NodeDir without name!"
+                                          << "in NodeDir /root, NodeDir without name!" << 241;
+        QTest::newRow("key without name") << QByteArray("<NodeKey/>") << "in NodeDir /root, NodeKey without name!"
+                                          << "in NodeDir /root, NodeKey without name!" << 241;
         QTest::newRow("param without name") << QByteArray("<NodeKey name=\"k\"><NodeParam>1</NodeParam></NodeKey>")
-                                            << "in NodeKey /root/k, NodeParam without name!";
+                                            << "in NodeKey /root/k, NodeParam without name!"
+                                            << "in NodeKey /root/k, NodeParam without name!" << 260;
         QTest::newRow("unknown param") << QByteArray("<NodeKey name=\"k\"><NodeParam name=\"colour\">1</NodeParam></NodeKey>")
-                                       << "unknown NodeParam name: colour";
-        QTest::newRow("not well formed") << QByteArray("<NodeKey name=\"k\">") << "Parse error at line 1, column 259:\nOpening and ending tag mismatch.";
+                                       << "unknown NodeParam name: colour" << "unknown NodeParam name: colour" << 287;
+        QTest::newRow("not well formed") << QByteArray("<NodeKey name=\"k\">")
+                                         << "Parse error at line 1, column 259:\nOpening and ending tag mismatch."
+                                         << "Opening and ending tag mismatch." << 259;
     }
 
     void errorsStopTheReadAndKeepWhatWasRead()
     {
         QFETCH(QByteArray, registryPart);
-        QFETCH(QString, message);
+        QFETCH(QString, diagnostic);
+        QFETCH(QString, reason);
+        QFETCH(int, column);
         Registry registry;
         QSignalSpy reset(&registry, &Registry::registryReset);
         const QByteArray document = "<Profile><ProfileSettings><Target><Version>4.4.0</Version></Target></ProfileSettings>"
                                     "<ProfileRegistry><TamarinReg><Namespace name=\"root\"><NodeDir name=\"root\">"
                                     "<NodeKey name=\"before\"><NodeParam name=\"value\">kept</NodeParam></NodeKey>"
                                     + registryPart + "</NodeDir></Namespace></TamarinReg></ProfileRegistry></Profile>";
-        QTest::ignoreMessage(QtCriticalMsg, qPrintable("Error \"" + QString(message).replace("\n", "\\n") + "\""));
-        QCOMPARE(read(registry, document), int(Unusable));
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable("Error \"" + QString(diagnostic).replace("\n", "\\n") + "\""));
+        QBuffer buffer;
+        buffer.setData(document);
+        buffer.open(QIODevice::ReadOnly);
+        const ProfileReadResult result = registry.readProfileFrom(&buffer, false);
+        QVERIFY(!result.ok());
+        QCOMPARE(result.reason(), reason);
+        QCOMPARE(result.line(), 1);
+        QCOMPARE(result.column(), column);
+        QCOMPARE(result.message(), QStringLiteral("Parse error at line 1, column %1:\n%2").arg(column).arg(reason));
         QCOMPARE(reset.count(), 2);
         QCOMPARE(registry.exists("root/before"), int(Ok));
         QCOMPARE(registry.currentPlatform().versions(), 0x200u);
+    }
+
+    // A profile that fails to open leaves the one opened before exactly as it
+    // was: its tree, platform, files and the path that saving writes to.
+    void failedOpenKeepsTheOpenedProfile_data()
+    {
+        QTest::addColumn<QString>("file"); // in the test's directory
+        QTest::addColumn<QByteArray>("content"); // written there unless null
+        QTest::addColumn<int>("line"); // 0: no position
+        const QByteArray otherPlatform = "<Profile><ProfileSettings><Target><Version>4.3.0</Version></Target>"
+                                         "</ProfileSettings><ProfileRegistry><TamarinReg><Namespace name=\"root\">"
+                                         "<NodeDir name=\"root\">\n";
+        QTest::newRow("missing") << "missing.xml" << QByteArray() << 0;
+        QTest::newRow("a directory") << "folder.xml" << QByteArray() << 0;
+        QTest::newRow("empty") << "empty.xml" << QByteArray("") << 1;
+        QTest::newRow("malformed after its platform")
+            << "malformed.xml" << otherPlatform + "<NodeKey name=\"k\"></NodeDir>" << 2;
+        QTest::newRow("directory without a name") << "noname.xml" << otherPlatform + "\n<NodeDir/>" << 3;
+    }
+
+    void failedOpenKeepsTheOpenedProfile()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(int, line);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        QVERIFY(QDir().mkpath(dir.filePath("folder.xml")));
+        if (!content.isNull()) {
+            QFile bad(path);
+            QVERIFY(bad.open(QIODevice::WriteOnly));
+            bad.write(content);
+        }
+        Registry registry;
+        QCOMPARE(registry.loadProfile(dataPath("edited.xml")), int(Ok));
+        const QString before = withoutName(write(registry));
+        const Platform platform = registry.currentPlatform();
+        QSignalSpy aboutToReset(&registry, &Registry::registryAboutToBeReset);
+        QSignalSpy reset(&registry, &Registry::registryReset);
+
+        QLoggingCategory::setFilterRules(QStringLiteral("tamarin.*=false"));
+        const ProfileReadResult result = registry.openProfile(path);
+        const int code = registry.loadProfile(path);
+        QLoggingCategory::setFilterRules(QString());
+
+        QVERIFY(!result.ok());
+        QVERIFY(!result.reason().isEmpty());
+        QCOMPARE(result.line(), line);
+        QCOMPARE(result.message().startsWith("Parse error at line"), line > 0);
+        QCOMPARE(code, int(Unusable));
+        QCOMPARE(aboutToReset.count(), 0);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(registry.profilePath(), dataPath("edited.xml"));
+        QCOMPARE(registry.currentPlatform(), platform);
+        QCOMPARE(withoutName(write(registry)), before);
     }
 
     void missingProfileLeavesTheRegistryAlone()

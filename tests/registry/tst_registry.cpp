@@ -314,15 +314,53 @@ private slots:
             QCOMPARE(keyAt(registry, "root/Display/resolution")->value(ModeUser), QStringLiteral("auto"));
     }
 
-    void firstStateWinsUntilCommit()
+    // Each edit is "operation path"; the key's state after them, and its
+    // value once root is committed.
+    void firstChangeWinsUntilCommit_data()
     {
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("committed");
+        const QString resolution = QStringLiteral("root/Display/resolution");
+        QTest::newRow("remove after set") << QStringList{"set " + resolution, "remove " + resolution} << resolution
+                                          << int(StateModified) << "640x480";
+        QTest::newRow("directory removed after a set in it")
+            << QStringList{"set " + resolution, "remove root/Display"} << resolution << int(StateModified)
+            << "640x480";
+        QTest::newRow("set after remove") << QStringList{"remove " + resolution, "set " + resolution} << resolution
+                                          << int(StateDeleted) << "auto";
+        QTest::newRow("remove after create")
+            << QStringList{"create root/Display/extra", "remove root/Display/extra"} << "root/Display/extra"
+            << int(StateCreated) << "";
+    }
+
+    void firstChangeWinsUntilCommit()
+    {
+        QFETCH(QStringList, edits);
+        QFETCH(QString, key);
+        QFETCH(int, state);
+        QFETCH(QString, committed);
+
         Registry registry;
         TreeBuilder::fillSample(registry);
-        registry.set("root/Display/resolution", "640x480", ParamValue);
-        Node *key = registry.node("root/Display/resolution");
-        QCOMPARE(key->setState(StateDeleted), int(StateModified));
-        QCOMPARE(registry.remove("root/Display/resolution"), int(Ok));
-        QCOMPARE(key->state(), int(StateDeleted));
+        for (const QString &edit : std::as_const(edits)) {
+            const QString operation = edit.section(' ', 0, 0);
+            const QString path = edit.section(' ', 1);
+            if (operation == "set")
+                QCOMPARE(registry.set(path, "640x480", ParamValue), int(Ok));
+            else if (operation == "create")
+                QCOMPARE(registry.create(path, TypeString), int(Ok));
+            else
+                QCOMPARE(registry.remove(path), int(Ok));
+        }
+        Node *node = registry.node(key);
+        QVERIFY(node);
+        QCOMPARE(node->state(), state);
+        // Setting a state directly follows the same rule.
+        QCOMPARE(node->setState(StateDeleted), state);
+        QCOMPARE(registry.commit("root"), int(Ok));
+        QCOMPARE(keyAt(registry, key)->value(ModeUser), committed);
     }
 
     // Every announcing signal is closed before the next one, and only nodes

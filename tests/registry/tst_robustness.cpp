@@ -2,6 +2,7 @@
 // registry goes on working. The inputs the fuzzers found are kept as a table.
 #include "xarwriter.h"
 
+#include <internal/xmlreader.h>
 #include <tamarin.h>
 
 #include <QBuffer>
@@ -206,10 +207,20 @@ private slots:
             "<NodeDir name=\"root\">" + nested("<NodeDir name=\"d\">", "</NodeDir>", depth - 5) + "</NodeDir>";
         Registry registry;
         CapturedMessages captured;
-        QCOMPARE(readProfile(registry, "<Profile><ProfileRegistry><TamarinReg><Namespace name=\"root\">" + dirs
-                                           + "</Namespace></TamarinReg></ProfileRegistry></Profile>"),
-                 result);
+        QBuffer buffer;
+        buffer.setData("<Profile><ProfileRegistry><TamarinReg><Namespace name=\"root\">" + dirs
+                       + "</Namespace></TamarinReg></ProfileRegistry></Profile>");
+        buffer.open(QIODevice::ReadOnly);
+        const ProfileReadResult read = registry.readProfileFrom(&buffer, false);
+        QCOMPARE(read.ok(), result == Ok);
         QCOMPARE(captured.contains(tooDeep), result != Ok);
+        if (!read.ok()) {
+            // At the end of the first start tag too deep.
+            const qsizetype tooDeepAt = buffer.data().indexOf("<NodeDir name=\"d\">", 0);
+            QCOMPARE(read.reason(), tooDeep);
+            QCOMPARE(read.line(), 1);
+            QCOMPARE(read.column(), tooDeepAt + qsizetype(sizeof("<NodeDir name=\"d\">") - 1) * (depth - 5));
+        }
         const QByteArray written = write(registry);
         // What was read before the refusal stays, as after any error.
         QCOMPARE(int(written.count("<NodeDir name=\"d\"")), result == Ok ? depth - 5 : XmlReader::maxDepth - 5);

@@ -1,3 +1,5 @@
+#include "fixedautoupdatelocator.h"
+
 #include <tamarin.h>
 
 #include <QLoggingCategory>
@@ -120,13 +122,12 @@ private slots:
     {
         QLoggingCategory::setFilterRules(QStringLiteral("tamarin.defaults.warning=false"));
         Registry registry;
-        qputenv("LUMO_AUTO_UPDATE_PATH", "");
+        registry.setAutoUpdateLocator(std::make_shared<FixedAutoUpdateLocator>(QString()));
         QTest::ignoreMessage(QtWarningMsg, "Lumo Automatic Update: unknown path");
         registry.setPlatform(Platform(), "standard");
-        qputenv("LUMO_AUTO_UPDATE_PATH", "/nonexistent/auto-update");
+        registry.setAutoUpdateLocator(std::make_shared<FixedAutoUpdateLocator>("/nonexistent/auto-update"));
         QTest::ignoreMessage(QtWarningMsg, "Lumo Automatic Update's path doesn't exist: \"/nonexistent/auto-update\"");
         registry.setPlatform(Platform(), "standard");
-        qputenv("LUMO_AUTO_UPDATE_PATH", "");
         QLoggingCategory::setFilterRules(QStringLiteral("tamarin.defaults.warning=false\ntamarin.kits.warning=false"));
     }
 
@@ -149,6 +150,10 @@ private slots:
         QCOMPARE(Registry::autoUpdatePath(), QStringLiteral("/from/environment"));
         qputenv("LUMO_AUTO_UPDATE_PATH", "");
         QCOMPARE(Registry::autoUpdatePath(), QString(""));
+        // The workstation's locator is the one a registry starts with.
+        qputenv("LUMO_AUTO_UPDATE_PATH", "/from/environment");
+        QCOMPARE(Registry().autoUpdateLocator()->autoUpdatePath(), QStringLiteral("/from/environment"));
+        qputenv("LUMO_AUTO_UPDATE_PATH", "");
 
         settings.clear();
         settings.sync();

@@ -1,6 +1,6 @@
 #include "xarwriter.h"
 
-#include <xarlight.h>
+#include <internal/xarlight.h>
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -9,7 +9,8 @@ class XmlHandler;
 
 // The one loop that reads defaults files, client-kit defaults and profiles:
 // it turns a QXmlStreamReader's tokens into the handler's events. Errors are
-// thrown as Tamarin::Error, by the handler or for a malformed document.
+// thrown as Tamarin::Error, by the handler or for a malformed document, and
+// carry the line and column where the reader was.
 class XmlReader final
 {
 public:

@@ -10,10 +10,7 @@ namespace Tamarin {
 
 void XmlHandler::fatalError(qint64 line, qint64 column, const QString &message)
 {
-    throw Error(QCoreApplication::translate("Tamarin::XmlReader", "Parse error at line %1, column %2:\n%3")
-                    .arg(line)
-                    .arg(column)
-                    .arg(message));
+    throw Error::malformed(line, column, message);
 }
 
 namespace {
@@ -80,18 +77,30 @@ void run(QXmlStreamReader &reader, XmlHandler &handler)
         handler.fatalError(reader.lineNumber(), reader.columnNumber(), reader.errorString());
 }
 
+// An error a handler throws learns where the reader was.
+void runPlaced(QXmlStreamReader &reader, XmlHandler &handler)
+{
+    try {
+        run(reader, handler);
+    } catch (Error &error) {
+        if (!error.hasPosition())
+            error.setPosition(reader.lineNumber(), reader.columnNumber());
+        throw;
+    }
+}
+
 } // namespace
 
 void XmlReader::read(QIODevice *device, XmlHandler &handler)
 {
     QXmlStreamReader reader(device);
-    run(reader, handler);
+    runPlaced(reader, handler);
 }
 
 void XmlReader::read(const QByteArray &document, XmlHandler &handler)
 {
     QXmlStreamReader reader(document);
-    run(reader, handler);
+    runPlaced(reader, handler);
 }
 
 } // namespace Tamarin

@@ -34,7 +34,7 @@ void writeTextElement(QXmlStreamWriter &writer, const QString &name, const QStri
 
 } // namespace
 
-ProfileWriter::ProfileWriter(const Registry &registry, ProfileFiles &files, QXmlStreamWriter &writer, int contentMode)
+ProfileWriter::ProfileWriter(const Registry &registry, ProfileFiles &files, QXmlStreamWriter &writer, ContentMode contentMode)
     : m_registry(registry), m_files(files), m_writer(writer), m_contentMode(contentMode)
 {
 }

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "registry.h"
+
 class QXmlStreamWriter;
 
 namespace Tamarin {
 
 class Node;
-class ProfileFiles;
-class Registry;
 
 // Writes one profile document: the target, what differs from the defaults
 // and the attached files, with their content in the given mode.
 class ProfileWriter final
 {
 public:
-    ProfileWriter(const Registry &registry, ProfileFiles &files, QXmlStreamWriter &writer, int contentMode);
+    ProfileWriter(const Registry &registry, ProfileFiles &files, QXmlStreamWriter &writer, ContentMode contentMode);
 
     void write();
 
@@ -25,7 +25,7 @@ private:
     const Registry &m_registry;
     ProfileFiles &m_files; // regenerates its index entry while being written
     QXmlStreamWriter &m_writer;
-    int m_contentMode = 0;
+    ContentMode m_contentMode = ContentNone;
 };
 
 } // namespace Tamarin
