@@ -9,6 +9,7 @@ set(VIREO_PAGE_SOURCES
   shared/editingsession.cpp shared/editingsession.h
   shared/editoroptions.h
   shared/missingserverwarning.cpp shared/missingserverwarning.h
+  shared/profileedits.cpp shared/profileedits.h
   shared/vireopage.cpp shared/vireopage.h
 
   title/profileeditortitle.cpp title/profileeditortitle.h

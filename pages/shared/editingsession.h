@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/editoroptions.h"
+#include "shared/profileedits.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,6 +24,8 @@ public:
     explicit EditingSession(Tamarin::Registry *registry, EditorOptions options = {}, QObject *parent = nullptr);
 
     Tamarin::Registry *registry() const { return m_registry; }
+    // Every change the pages make to the profile goes through these.
+    ProfileEdits *edits() { return &m_edits; }
     const EditorOptions &options() const { return m_options; }
 
     // The profile file being edited; empty until one is opened or saved.
@@ -48,6 +51,7 @@ public slots:
 private:
     Tamarin::Registry *m_registry = nullptr; // not owned: the application owns the registry
     EditorOptions m_options;
+    ProfileEdits m_edits{m_registry};
     // Forgotten when the page goes, so that a later page is never taken for it.
     QPointer<const VireoPage> m_selectedPage;
 };
