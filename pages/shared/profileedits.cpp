@@ -55,6 +55,34 @@ int ProfileEdits::resetToDefault(const QString &path)
     return result;
 }
 
+namespace {
+
+void markChangedKeysDeleted(Node *node)
+{
+    if (node->type() == RegKey) {
+        if (node->hasDefault() && !node->isDefault())
+            node->markDeleted();
+        return;
+    }
+    const QList<Node *> children = node->children(false);
+    for (Node *child : children)
+        markChangedKeysDeleted(child);
+}
+
+} // namespace
+
+int ProfileEdits::resetAllBelow(const QString &path)
+{
+    Node *node = m_registry->node(path);
+    if (!node || !node->isVisible() || node->type() != RegDir)
+        return NoSuchNode;
+    markChangedKeysDeleted(node);
+    const int result = m_registry->commit(path);
+    if (result == Ok)
+        emit edited();
+    return result;
+}
+
 int ProfileEdits::create(const QString &path, int valueType)
 {
     int result = m_registry->create(path, valueType);

@@ -27,6 +27,9 @@ public:
     int setValue(const QString &path, const QString &value);
     // A key back to its default; a directory: every child directly below it.
     int resetToDefault(const QString &path);
+    // Every key below the directory at path back to its default, at any
+    // depth; entries the defaults do not have stay.
+    int resetAllBelow(const QString &path);
     // A key, or a directory when path ends with "/", with the directories
     // on its way.
     int create(const QString &path, int valueType);
