@@ -8,6 +8,8 @@ set(VIREO_PAGE_SOURCES
   shared/contextinfoframe.h
   shared/editingsession.cpp shared/editingsession.h
   shared/editoroptions.h
+  shared/groupedlistmodel.cpp shared/groupedlistmodel.h
+  shared/groupedlistview.cpp shared/groupedlistview.h
   shared/missingserverwarning.cpp shared/missingserverwarning.h
   shared/profileedits.cpp shared/profileedits.h
   shared/vireopage.cpp shared/vireopage.h
