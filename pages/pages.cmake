@@ -34,14 +34,19 @@ set(VIREO_PAGE_SOURCES
   registryeditor/registrysearchlineedit.cpp registryeditor/registrysearchlineedit.h
   registryeditor/registrytreeview.cpp registryeditor/registrytreeview.h
 
+  files/accountnames.cpp files/accountnames.h
   files/buttondelegate.cpp files/buttondelegate.h
   files/filedetailswidget.cpp files/filedetailswidget.h
   files/filelistwidget.cpp files/filelistwidget.h
   files/fileseditor.cpp files/fileseditor.h
   files/filesframe.cpp files/filesframe.h
   files/filespage.cpp files/filespage.h
+  files/filesummary.cpp files/filesummary.h
 
+  finish/changelistmodel.cpp finish/changelistmodel.h
   finish/finishpage.cpp finish/finishpage.h
+  finish/problemlistmodel.cpp finish/problemlistmodel.h
+  finish/profilereview.cpp finish/profilereview.h
 )
 list(TRANSFORM VIREO_PAGE_SOURCES PREPEND "${pages_dir}/")
 
