@@ -1,19 +1,22 @@
 // A change of OS version on the platform page with a thousand modified keys:
-// the profile written to a buffer, the defaults reloaded, the profile read
-// back, and the registry page's tree (every setting shown, every directory
-// expanded) reset and restored by path, then laid out and painted. The floor
-// is setPlatform of the new version alone.
+// the change previewed (the new defaults loaded aside, the profile read over
+// them, the report shown), applied, and the registry page's tree (every
+// setting shown, every directory expanded) reset and restored by path, then
+// laid out and painted. The floor is setPlatform of the new version alone.
 
 #include "benchharness.h"
 #include "platform/platformselector.h"
 #include "registryeditor/registrytreeview.h"
+#include "shared/editingsession.h"
 
+#include <dialogs.h>
 #include <defaultsetresources.h>
 #include <tamarin.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QTreeView>
 
 using namespace Tamarin;
@@ -25,6 +28,30 @@ constexpr quint32 version440 = 0x200;
 constexpr int modifiedKeys = 1000;
 
 void silence(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+// Applies every previewed change, as a user who reads the report and agrees.
+class ApplyingDialogs final : public Dialogs
+{
+public:
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon, const QString &, const QString &,
+                                        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+    {
+        return QMessageBox::NoButton;
+    }
+    QString textInput(QWidget *, const QString &, const QString &, QLineEdit::EchoMode, const QString &, bool *ok) override
+    {
+        *ok = false;
+        return {};
+    }
+    void showModal(QDialog *dialog) override
+    {
+        dialog->show();
+        QApplication::processEvents();
+        dialog->accept();
+    }
+};
 
 void addModifiedKeys(Registry &registry)
 {
@@ -89,7 +116,10 @@ int main(int argc, char *argv[])
     Registry registry;
     registry.setPlatform(Platform(version500), QStringLiteral("standard"));
     addModifiedKeys(registry);
-    PlatformSelector selector(&registry);
+    EditingSession session(&registry);
+    ApplyingDialogs dialogs;
+    Dialogs::install(&dialogs);
+    PlatformSelector selector(&session);
     auto *versions = selector.findChildren<QComboBox *>().at(0);
     ExpandedTree tree(&registry);
     const auto changeTo = [&](quint32 version) {
@@ -112,5 +142,6 @@ int main(int argc, char *argv[])
             // Versions before 5.0.0 run the "roro" configuration.
             return BenchHarness::timed([&] { bare.setPlatform(Platform(version440), QStringLiteral("roro")); });
         });
+    Dialogs::install(nullptr);
     return 0;
 }

@@ -16,9 +16,11 @@ set(VIREO_PAGE_SOURCES
 
   title/profileeditortitle.cpp title/profileeditortitle.h
 
+  platform/platformchangedialog.cpp platform/platformchangedialog.h
   platform/platformframe.cpp platform/platformframe.h
   platform/platformpage.cpp platform/platformpage.h
   platform/platformselector.cpp platform/platformselector.h
+  platform/retargetreportmodel.cpp platform/retargetreportmodel.h
 
   connection/defaultconnectioneditor.cpp connection/defaultconnectioneditor.h
   connection/defaultconnectionframe.cpp connection/defaultconnectionframe.h
