@@ -37,6 +37,7 @@ set(VIREO_PAGE_SOURCES
   registryeditor/registrytreeview.cpp registryeditor/registrytreeview.h
 
   files/accountnames.cpp files/accountnames.h
+  files/attachedfilerules.cpp files/attachedfilerules.h
   files/buttondelegate.cpp files/buttondelegate.h
   files/filedetailswidget.cpp files/filedetailswidget.h
   files/filelistwidget.cpp files/filelistwidget.h
