@@ -33,6 +33,7 @@ const Registry &ProfileReview::defaults()
         m_defaultsPlatform = platform;
         m_defaultsConfig = config;
         m_defaultsKits = kits;
+        ++m_defaultsLoads;
     }
     return *m_defaults;
 }
@@ -54,12 +55,12 @@ void ProfileReview::readOpenedFile()
     const QFileInfo info(m_registry->profilePath());
     const Registry *against = &defaults();
     if (info.filePath() == m_openedPath && info.lastModified() == m_openedModified && info.size() == m_openedSize
-        && against == m_openedCheckedAgainst)
+        && m_defaultsLoads == m_openedCheckedAgainst)
         return;
     m_openedPath = info.filePath();
     m_openedModified = info.lastModified();
     m_openedSize = info.size();
-    m_openedCheckedAgainst = against;
+    m_openedCheckedAgainst = m_defaultsLoads;
     m_refusedValues.clear();
     m_writtenFiles.clear();
 

@@ -51,12 +51,13 @@ private:
     Tamarin::Platform m_defaultsPlatform;
     QString m_defaultsConfig;
     QSet<QString> m_defaultsKits;
+    int m_defaultsLoads = 0; // tells a reload of the defaults from the one before
 
     // The opened file as last read, and what its platform refuses of it.
     QString m_openedPath;
     QDateTime m_openedModified;
     qint64 m_openedSize = -1;
-    const Tamarin::Registry *m_openedCheckedAgainst = nullptr;
+    int m_openedCheckedAgainst = -1; // m_defaultsLoads when it was checked
     QList<Tamarin::ValidationFinding> m_refusedValues;
     QList<Tamarin::ProfileEntriesReader::FileEntry> m_writtenFiles;
 };
