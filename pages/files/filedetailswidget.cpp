@@ -96,6 +96,10 @@ FileDetailsWidget::FileDetailsWidget(EditingSession *session, QWidget *parent)
     m_exportButton->setObjectName(QStringLiteral("exportButton"));
     m_applyButton->setObjectName(QStringLiteral("applyButton"));
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    // The window's look: the form's main action as Next, the others as Previous.
+    m_applyButton->setProperty("look", QStringLiteral("primary"));
+    for (QPushButton *button : {m_importButton, m_exportButton, m_cancelButton})
+        button->setProperty("look", QStringLiteral("secondary"));
     m_pathCaption->setBuddy(m_pathEdit);
     m_typeCaption->setBuddy(m_typeCombo);
 

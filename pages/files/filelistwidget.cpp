@@ -45,6 +45,8 @@ FileListWidget::FileListWidget(EditingSession *session, QWidget *parent)
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One stop for Tab: in the table, Return opens a row and Delete removes it.
+    m_table->setTabKeyNavigation(false);
     // Long paths keep one line and both ends; the tool tip shows them whole.
     m_table->setWordWrap(false);
     m_table->setTextElideMode(Qt::ElideMiddle);
@@ -58,6 +60,7 @@ FileListWidget::FileListWidget(EditingSession *session, QWidget *parent)
     m_table->setItemDelegateForColumn(EditColumn, m_editDelegate);
     m_table->setObjectName(QStringLiteral("fileTable"));
     m_addButton->setObjectName(QStringLiteral("addFileButton"));
+    m_addButton->setProperty("look", QStringLiteral("secondary"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_table);

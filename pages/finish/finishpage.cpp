@@ -70,6 +70,8 @@ FinishPage::FinishPage(EditingSession *session, QWidget *parent)
     m_tabs->addTab(m_preview, QString());
     m_save->setObjectName(QStringLiteral("saveProfile"));
     m_saveAs->setObjectName(QStringLiteral("saveProfileAs"));
+    m_save->setProperty("look", QStringLiteral("primary"));
+    m_saveAs->setProperty("look", QStringLiteral("secondary"));
 
     auto *problems = new QVBoxLayout(m_problemsPane);
     problems->setContentsMargins(0, 0, 0, 0);
@@ -138,8 +140,9 @@ void FinishPage::retranslateUi()
     m_caption->setText(tr("Current profile"));
     m_save->setText(tr("Save Profile"));
     m_saveAs->setText(tr("Save Profile As ..."));
-    m_tabs->setTabText(m_tabs->indexOf(m_changes), tr("Changes"));
-    m_tabs->setTabText(m_tabs->indexOf(m_preview), tr("XML"));
+    // Alt+C and Alt+X reach the tabs from the keyboard.
+    m_tabs->setTabText(m_tabs->indexOf(m_changes), tr("&Changes"));
+    m_tabs->setTabText(m_tabs->indexOf(m_preview), tr("&XML"));
     m_changes->setAccessibleName(tr("Changes from the platform's defaults"));
     m_problems->setAccessibleName(tr("Problems"));
     m_preview->setAccessibleName(tr("The profile as XML"));

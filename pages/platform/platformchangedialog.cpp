@@ -44,6 +44,11 @@ PlatformChangeDialog::PlatformChangeDialog(const RetargetReport &report, QWidget
     applyButton()->setText(tr("Apply"));
     applyButton()->setDefault(true);
     cancelButton()->setText(tr("Cancel"));
+    // The window's look rather than the platform's icons.
+    applyButton()->setIcon(QIcon());
+    cancelButton()->setIcon(QIcon());
+    applyButton()->setProperty("look", QStringLiteral("primary"));
+    cancelButton()->setProperty("look", QStringLiteral("secondary"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_heading);

@@ -199,6 +199,35 @@ private slots:
         QCOMPARE(editor.detailsView()->editedPath(), QStringLiteral("/etc/b.conf"));
     }
 
+    // From the keyboard, the table is one stop: Return opens the selected
+    // entry, Delete asks to remove it.
+    void keyboardOnTheTable()
+    {
+        Tamarin::Registry registry;
+        EditingSession session(&registry);
+        registry.files()->addFile(newFile("/etc/a.conf"));
+        registry.files()->addFile(newFile("/etc/b.conf"));
+        FilesEditor editor(&session);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QTableWidget *table = editor.listView()->table();
+        QVERIFY(!table->tabKeyNavigation());
+        QCOMPARE(button(table, 0, FileListWidget::EditColumn)->focusPolicy(), Qt::NoFocus);
+        table->setFocus();
+        editor.listView()->selectPath("/etc/b.conf");
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(editor.views()->currentWidget(), editor.detailsView());
+        QCOMPARE(editor.detailsView()->editedPath(), QStringLiteral("/etc/b.conf"));
+
+        formButton(editor, "cancelButton")->click();
+        QCOMPARE(editor.views()->currentWidget(), editor.listView());
+        table->setFocus();
+        editor.listView()->selectPath("/etc/a.conf");
+        m_dialogs->answerButton(QMessageBox::Ok);
+        QTest::keyClick(table, Qt::Key_Delete);
+        QCOMPARE(shownPaths(table), QStringList{"/etc/b.conf"});
+    }
+
     void removalAsksFirst()
     {
         Tamarin::Registry registry;

@@ -460,8 +460,8 @@ private slots:
         page.refresh();
         auto *tabs = page.findChild<QTabWidget *>("reviewTabs");
         auto *xml = page.findChild<QTextBrowser *>("xmlPreview");
-        QCOMPARE(tabs->tabText(0), QStringLiteral("Changes"));
-        QCOMPARE(tabs->tabText(1), QStringLiteral("XML"));
+        QCOMPARE(tabs->tabText(0).remove('&'), QStringLiteral("Changes"));
+        QCOMPARE(tabs->tabText(1).remove('&'), QStringLiteral("XML"));
         QVERIFY(xml->toPlainText().isEmpty());
         tabs->setCurrentWidget(xml);
         QVERIFY(xml->toPlainText().contains("<Version>5.0.0</Version>"));
