@@ -50,6 +50,7 @@ set(VIREO_PAGE_SOURCES
   finish/finishpage.cpp finish/finishpage.h
   finish/problemlistmodel.cpp finish/problemlistmodel.h
   finish/profilereview.cpp finish/profilereview.h
+  finish/profilereviewview.cpp finish/profilereviewview.h
 )
 list(TRANSFORM VIREO_PAGE_SOURCES PREPEND "${pages_dir}/")
 

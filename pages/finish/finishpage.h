@@ -1,26 +1,17 @@
 #pragma once
 
-#include "shared/groupedlistmodel.h"
 #include "shared/vireopage.h"
 
 #include <functional>
-#include <memory>
 
-class ChangeListModel;
-class GroupedListView;
-class ProblemListModel;
-class ProfileReview;
+class ProfileReviewView;
 class QLabel;
 class QPushButton;
-class QTabWidget;
-class QTextBrowser;
-class QWidget;
+class QVBoxLayout;
 
-// The last page: the last look before the profile goes to the clients, and
-// the ways to save it. Its main view lists every difference from the
-// platform's defaults; above it, the problems the validation finds; the
-// profile's XML is a second tab, written only when opened. Activating a row
-// goes to that setting or file on its page. Whether there is anything to
+// The last page: the last look before the profile goes to the clients (a
+// ProfileReviewView: the differences from the platform's defaults, the
+// problems, the XML) and the ways to save it. Whether there is anything to
 // save is the session's answer.
 class FinishPage : public VireoPage
 {
@@ -28,7 +19,6 @@ class FinishPage : public VireoPage
 
 public:
     explicit FinishPage(EditingSession *session, QWidget *parent = nullptr);
-    ~FinishPage() override;
 
     QString title() const override;
     QString description() const override;
@@ -50,26 +40,13 @@ private slots:
 
 private:
     bool saveTo(const QString &fileName, bool force);
-    void review();
-    void showSummary();
-    void fillPreviewIfShown();
-    void goTo(GroupedListModel::TargetKind kind, const QString &path);
 
     QLabel *m_caption = nullptr;
-    QLabel *m_summary = nullptr;
-    QWidget *m_problemsPane = nullptr;
-    QLabel *m_problemsCaption = nullptr;
-    GroupedListView *m_problems = nullptr;
-    QTabWidget *m_tabs = nullptr;
-    GroupedListView *m_changes = nullptr;
-    QTextBrowser *m_preview = nullptr;
+    QVBoxLayout *m_layout = nullptr;
+    // Built when the page is first refreshed: its lists and tabs would only
+    // slow the editor's start-up.
+    ProfileReviewView *m_review = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_saveAs = nullptr;
-    ChangeListModel *m_changeModel = nullptr;   // owned by the page
-    ProblemListModel *m_problemModel = nullptr; // owned by the page
-    std::unique_ptr<ProfileReview> m_review;
     std::function<void(int)> m_exit;
-    bool m_reviewed = false;
-    bool m_previewStale = true;
-    bool m_previewFontChosen = false;
 };
