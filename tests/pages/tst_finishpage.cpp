@@ -6,6 +6,7 @@
 #include <scripteddialogs.h>
 #include <tamarin.h>
 
+#include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -340,6 +341,8 @@ private slots:
         FinishPage page(&session);
         page.refresh();
         auto *view = page.findChild<GroupedListView *>("changeList");
+        QAbstractItemModelTester tester(view->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        page.refresh(); // a reset under the tester
         const QAbstractItemModel *model = view->model();
         const QModelIndex found = findRow(model, heading, line);
         QVERIFY2(found.isValid(), qPrintable(dump(model)));
@@ -400,6 +403,8 @@ private slots:
         FinishPage page(&session);
         page.refresh();
         auto *view = page.findChild<GroupedListView *>("problemList");
+        QAbstractItemModelTester tester(view->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        page.refresh();
         QVERIFY(!view->isHidden());
         const QModelIndex found = findRow(view->model(), heading, line);
         QVERIFY2(found.isValid(), qPrintable(dump(view->model())));

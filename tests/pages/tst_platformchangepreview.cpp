@@ -10,6 +10,8 @@
 #include <scripteddialogs.h>
 #include <tamarin.h>
 
+#include <QAbstractItemModelTester>
+#include <QAbstractItemView>
 #include <QBuffer>
 #include <QComboBox>
 #include <QLabel>
@@ -90,6 +92,8 @@ struct Preview {
         dialogs.onModal = [this, &apply](QDialog *dialog) {
             auto *preview = qobject_cast<PlatformChangeDialog *>(dialog);
             QVERIFY(preview);
+            auto *view = preview->findChild<QAbstractItemView *>("changeReport");
+            QAbstractItemModelTester tester(view->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
             lines = preview->lines();
             heading = preview->findChild<QLabel *>("changeHeading")->text();
             (apply ? preview->applyButton() : preview->cancelButton())->click();
