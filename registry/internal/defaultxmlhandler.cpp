@@ -6,9 +6,9 @@
 #include "nodefactory.h"
 #include "nodekey.h"
 #include "registry.h"
+#include "xmlattributes.h"
 
 #include <QCoreApplication>
-#include <QXmlStreamAttributes>
 
 namespace Tamarin {
 
@@ -39,6 +39,21 @@ bool replacesDescription(const NodeValue &present, const NodeValue &candidate)
     return take[kind(present)][kind(candidate)];
 }
 
+// The few languages and configurations files name, shared instead of
+// allocated for every element that names one.
+QString sharedText(QStringView text)
+{
+    static const QString known[] = {descriptionLanguage, descriptionConfig, QStringLiteral("standard"),
+                                    QStringLiteral("fr_FR"), QStringLiteral("de_DE")};
+    if (text.isEmpty())
+        return QString();
+    for (const QString &candidate : known) {
+        if (candidate == text)
+            return candidate;
+    }
+    return text.toString();
+}
+
 } // namespace
 
 DefaultXmlHandler::DefaultXmlHandler(Registry *registry) : m_registry(registry), m_current(registry->top()) {}
@@ -57,21 +72,21 @@ const QString &DefaultXmlHandler::innermostElement() const
     return m_elements.isEmpty() ? none : m_elements.top().name;
 }
 
-QString DefaultXmlHandler::requiredName(const QXmlStreamAttributes &attributes, const char *message) const
+QString DefaultXmlHandler::requiredName(const XmlAttributes &attributes, const char *message) const
 {
     if (!attributes.hasAttribute(QLatin1String("name")))
         throw Error(QString::fromLatin1(message).arg(m_current->path()));
     return attributes.value(QLatin1String("name")).toString();
 }
 
-void DefaultXmlHandler::startElement(const QString &qName, const QXmlStreamAttributes &attributes)
+void DefaultXmlHandler::startElement(const QString &qName, const XmlAttributes &attributes)
 {
     if (skipping()) {
         ++m_skippedDepth;
         return;
     }
-    Element element{qName, attributes.value(QLatin1String("lang")).toString(),
-                    attributes.value(QLatin1String("config")).toString()};
+    Element element{qName, sharedText(attributes.value(QLatin1String("lang"))),
+                    sharedText(attributes.value(QLatin1String("config")))};
     if (element.language.isEmpty())
         element.language = descriptionLanguage;
     element.configuredAt = !element.config.isEmpty() ? m_elements.size()
@@ -116,6 +131,22 @@ void DefaultXmlHandler::characters(const QString &text)
         descriptionText(text);
 }
 
+bool DefaultXmlHandler::wantsText() const
+{
+    if (skipping() || !applies())
+        return false;
+    const QString &element = innermostElement();
+    if (element == nodeParamElement)
+        return true;
+    // Descriptions in other languages and configurations are never taken.
+    if (element == nodeDescriptionElement) {
+        const Element &description = m_elements.top();
+        return (description.config.isEmpty() || description.config == descriptionConfig)
+            && (description.language.isEmpty() || description.language == descriptionLanguage);
+    }
+    return false;
+}
+
 void DefaultXmlHandler::enter(Node *node)
 {
     if (node)
@@ -130,7 +161,7 @@ void DefaultXmlHandler::leave()
         m_current = parent;
 }
 
-void DefaultXmlHandler::startNodeDir(const QXmlStreamAttributes &attributes)
+void DefaultXmlHandler::startNodeDir(const XmlAttributes &attributes)
 {
     const QString name = requiredName(attributes, "in NodeDir %1, NodeDir without name!");
     NodeDir *dir = NodeFactory::instance()->createDir(name, m_current);
@@ -142,7 +173,7 @@ void DefaultXmlHandler::startNodeDir(const QXmlStreamAttributes &attributes)
     enter(dir);
 }
 
-void DefaultXmlHandler::startNodeKey(const QXmlStreamAttributes &attributes)
+void DefaultXmlHandler::startNodeKey(const XmlAttributes &attributes)
 {
     const QString name = requiredName(attributes, "in NodeDir %1, NodeKey without name!");
     NodeKey *key = NodeFactory::instance()->createKey(name, m_current);
@@ -156,12 +187,12 @@ void DefaultXmlHandler::startNodeKey(const QXmlStreamAttributes &attributes)
     enter(key);
 }
 
-void DefaultXmlHandler::startNodeParam(const QXmlStreamAttributes &attributes)
+void DefaultXmlHandler::startNodeParam(const XmlAttributes &attributes)
 {
     m_paramName = requiredName(attributes, "in NodeKey %1, NodeParam without name!");
 }
 
-void DefaultXmlHandler::startNodeDescription(const QXmlStreamAttributes &) {}
+void DefaultXmlHandler::startNodeDescription(const XmlAttributes &) {}
 
 void DefaultXmlHandler::paramText(const QString &text)
 {

@@ -18,14 +18,15 @@ class DefaultXmlHandler : public XmlHandler
 public:
     explicit DefaultXmlHandler(Registry *registry);
 
-    void startElement(const QString &qName, const QXmlStreamAttributes &attributes) override;
+    void startElement(const QString &qName, const XmlAttributes &attributes) override;
     void endElement(const QString &qName) override;
     void characters(const QString &text) override;
+    bool wantsText() const override;
 
-    virtual void startNodeDir(const QXmlStreamAttributes &attributes);
-    virtual void startNodeKey(const QXmlStreamAttributes &attributes);
-    virtual void startNodeParam(const QXmlStreamAttributes &attributes);
-    virtual void startNodeDescription(const QXmlStreamAttributes &attributes);
+    virtual void startNodeDir(const XmlAttributes &attributes);
+    virtual void startNodeKey(const XmlAttributes &attributes);
+    virtual void startNodeParam(const XmlAttributes &attributes);
+    virtual void startNodeDescription(const XmlAttributes &attributes);
     virtual void paramText(const QString &text);
     virtual void descriptionText(const QString &text);
 
@@ -34,7 +35,7 @@ protected:
     // the nearest non-empty "config" decides, and none means always.
     bool applies() const;
     const QString &innermostElement() const;
-    QString requiredName(const QXmlStreamAttributes &attributes, const char *message) const;
+    QString requiredName(const XmlAttributes &attributes, const char *message) const;
     // Makes node the current node, or skips the element's content when the
     // tree could not take it (a key inside a list of entries, a directory
     // inside a key).

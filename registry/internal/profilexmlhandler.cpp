@@ -6,8 +6,8 @@
 #include "nodefactory.h"
 #include "nodekey.h"
 #include "registry.h"
+#include "xmlattributes.h"
 
-#include <QXmlStreamAttributes>
 
 namespace Tamarin {
 
@@ -15,7 +15,7 @@ namespace {
 
 const QString standardConfig = QStringLiteral("standard");
 
-void applyFavorite(Node *node, const QXmlStreamAttributes &attributes)
+void applyFavorite(Node *node, const XmlAttributes &attributes)
 {
     if (node && attributes.hasAttribute(QLatin1String("favorite")))
         node->setFavorite(attributes.value(QLatin1String("favorite")) == QLatin1String("true"));
@@ -30,7 +30,7 @@ ProfileXmlHandler::ProfileXmlHandler(Registry *registry, bool keepPlatform)
 
 ProfileXmlHandler::~ProfileXmlHandler() = default;
 
-void ProfileXmlHandler::startElement(const QString &qName, const QXmlStreamAttributes &attributes)
+void ProfileXmlHandler::startElement(const QString &qName, const XmlAttributes &attributes)
 {
     if (qName == QLatin1String("ProfileFiles"))
         return;
@@ -88,6 +88,23 @@ void ProfileXmlHandler::characters(const QString &text)
     }
 }
 
+bool ProfileXmlHandler::wantsText() const
+{
+    if (m_file)
+        return !m_property.isEmpty() && m_property != QLatin1String("Path");
+    const QString &element = innermostElement();
+    return element == QLatin1String("Hardware") || element == QLatin1String("Version")
+        || element == QLatin1String("Config") || DefaultXmlHandler::wantsText();
+}
+
+XmlTextSink *ProfileXmlHandler::textSink()
+{
+    if (!m_file || m_property != QLatin1String("Content"))
+        return nullptr;
+    m_content.start(m_file.get());
+    return &m_content;
+}
+
 void ProfileXmlHandler::selectPlatform()
 {
     Platform platform = m_platform;
@@ -103,7 +120,7 @@ void ProfileXmlHandler::selectPlatform()
     m_current = m_registry->top();
 }
 
-void ProfileXmlHandler::startNodeDir(const QXmlStreamAttributes &attributes)
+void ProfileXmlHandler::startNodeDir(const XmlAttributes &attributes)
 {
     const QString name = requiredName(attributes, "in NodeDir %1, NodeDir without name!");
     NodeDir *dir = NodeFactory::instance()->createDir(name, m_current);
@@ -111,7 +128,7 @@ void ProfileXmlHandler::startNodeDir(const QXmlStreamAttributes &attributes)
     enter(dir);
 }
 
-void ProfileXmlHandler::startNodeKey(const QXmlStreamAttributes &attributes)
+void ProfileXmlHandler::startNodeKey(const XmlAttributes &attributes)
 {
     const QString name = requiredName(attributes, "in NodeDir %1, NodeKey without name!");
     NodeKey *key = NodeFactory::instance()->createKey(name, m_current);
@@ -119,7 +136,7 @@ void ProfileXmlHandler::startNodeKey(const QXmlStreamAttributes &attributes)
     enter(key);
 }
 
-void ProfileXmlHandler::startNodeParam(const QXmlStreamAttributes &attributes)
+void ProfileXmlHandler::startNodeParam(const XmlAttributes &attributes)
 {
     DefaultXmlHandler::startNodeParam(attributes);
     // A parameter element without text leaves the empty text, when the key's

@@ -3,7 +3,7 @@
 #include "xmlhandler.h"
 
 #include <QList>
-#include <QXmlStreamAttributes>
+#include <QString>
 
 namespace Tamarin {
 
@@ -13,7 +13,7 @@ namespace Tamarin {
 class XmlEvents final : public XmlHandler
 {
 public:
-    void startElement(const QString &qName, const QXmlStreamAttributes &attributes) override;
+    void startElement(const QString &qName, const XmlAttributes &attributes) override;
     void endElement(const QString &qName) override;
     void characters(const QString &text) override;
     // Kept, not thrown: a replay ends with it.
@@ -31,7 +31,7 @@ private:
     {
         Kind kind = Kind::Text;
         QString text; // the element's name, or the text
-        QXmlStreamAttributes attributes;
+        QList<QString> attributes; // names and values, alternating
     };
 
     struct FatalError
