@@ -26,6 +26,15 @@ QString number(double value, int decimals)
 
 QList<QList<qint64>> BenchHarness::alternate(const QList<const Run *> &runs) const
 {
+    if (m_oursOnly) {
+        // Ours are the even runs: 0, or 0 and 2 for two sizes.
+        QList<QList<qint64>> times(runs.size(), QList<qint64>{1});
+        for (qsizetype k = 0; k < runs.size(); k += 2) {
+            (*runs[k])();
+            times[k] = {(*runs[k])()};
+        }
+        return times;
+    }
     for (const Run *run : runs)
         (*run)();
     QList<QList<qint64>> times(runs.size());

@@ -36,6 +36,9 @@ public:
     // pairs: how many pairs each row is measured in.
     explicit BenchHarness(int pairs) : m_pairs(pairs) {}
     int pairs() const { return m_pairs; }
+    // Runs our side alone, and only once after its warm-up, so that a
+    // profiler (callgrind, perf) sees our code and nothing else.
+    void setOursOnly(bool oursOnly) { m_oursOnly = oursOnly; }
 
     // One untimed warm-up of each, then the pairs. Prints the row.
     Result compare(const QString &name, double target, const Run &ours, const Run &floor);
@@ -83,4 +86,5 @@ private:
     static Result result(const QString &name, double target, const QList<qint64> &ours, const QList<qint64> &floor);
 
     int m_pairs = 7;
+    bool m_oursOnly = false;
 };

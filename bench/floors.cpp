@@ -52,10 +52,16 @@ xmlSAXHandler rawHandler()
 }
 
 // Times both readers over the same bytes, the one that goes first
-// alternating from call to call, and returns the faster.
+// alternating from call to call, and returns the faster. For a profiler,
+// TAMARIN_FLOOR_READER=qt or libxml2 runs that one alone.
 template<typename Pass>
 qint64 faster(Pass &&pass)
 {
+    static const QByteArray only = qgetenv("TAMARIN_FLOOR_READER");
+    if (only == "qt" || only == "libxml2") {
+        const Floors::Reader reader = only == "qt" ? Floors::Reader::Qt : Floors::Reader::Libxml2;
+        return BenchHarness::timed([&] { sink = sink + pass(reader); });
+    }
     static bool qtFirst = true;
     qtFirst = !qtFirst;
     const Floors::Reader order[] = {qtFirst ? Floors::Reader::Qt : Floors::Reader::Libxml2,
@@ -139,14 +145,13 @@ qint64 Floors::libxml2Pass(QIODevice *device)
 {
     xmlSAXHandler sax = rawHandler();
     qint64 seen = 0;
-    char chunk[64 * 1024];
-    qint64 size = device->read(chunk, sizeof chunk);
-    xmlParserCtxtPtr context = xmlCreatePushParserCtxt(&sax, &seen, chunk, int(qMax<qint64>(size, 0)), nullptr);
+    const auto read = [](void *input, char *buffer, int size) {
+        return int(static_cast<QIODevice *>(input)->read(buffer, size));
+    };
+    const auto close = [](void *) { return 0; };
+    xmlParserCtxtPtr context = xmlCreateIOParserCtxt(&sax, &seen, read, close, device, XML_CHAR_ENCODING_NONE);
     xmlCtxtUseOptions(context, XML_PARSE_NONET);
-    while (size > 0) {
-        size = device->read(chunk, sizeof chunk);
-        xmlParseChunk(context, chunk, int(qMax<qint64>(size, 0)), size <= 0);
-    }
+    xmlParseDocument(context);
     xmlFreeParserCtxt(context);
     return seen;
 }

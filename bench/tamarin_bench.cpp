@@ -2,11 +2,16 @@
 // defaults, profiles and client kits, and a change of platform; peak memory.
 // scripts/bench.sh runs it and prints the tables; see docs/performance.md.
 //
-//   tamarin_bench [--pairs N] [--only WORD]
+//   tamarin_bench [--pairs N] [--only WORD] [--ours-only]
 //                                 the timed comparisons (those whose group
-//                                 name contains WORD: setPlatform, profile,
-//                                 changed keys, client kit, common kits,
-//                                 platform change)
+//                                 name contains WORD: setPlatform 5.0.0,
+//                                 setPlatform of every version, scaled
+//                                 defaults, profile, changed keys, client
+//                                 kit, common kits, platform change);
+//                                 --ours-only runs our side
+//                                 alone, once after its warm-up, for a
+//                                 profiler:
+//     valgrind --tool=callgrind tamarin_bench --only "platform change" --ours-only
 //   tamarin_bench --peak-all      peak memory after setPlatform(Platform::all)
 //   tamarin_bench --peak-growth   peak memory per changed key of a profile of
 //                                 200,000 changed keys
@@ -76,16 +81,16 @@ BenchHarness::Sized setPlatformWork(const QString &name, const QString &location
             [=] { return Floors::fasterPassNs(files); }};
 }
 
-void setPlatformBenches(BenchHarness &harness)
+void setPlatformBench(BenchHarness &harness, const QString &name, double target, const Platform &platform,
+                      const QStringList &files)
+{
+    const BenchHarness::Sized work = setPlatformWork(name, QStringLiteral(":/"), platform, files);
+    harness.compare(name, target, work.ours, work.floor);
+}
+
+void scaledDefaultsBenches(BenchHarness &harness)
 {
     const Platform v500(version500);
-    for (const auto &[name, target, platform, files] :
-         {std::tuple{QStringLiteral("setPlatform 5.0.0"), 1.5, v500, BenchData::defaultFiles(version500)},
-          std::tuple{QStringLiteral("setPlatform of every version"), 1.8, Platform::all(), allDefaultFiles()}}) {
-        const BenchHarness::Sized work = setPlatformWork(name, QStringLiteral(":/"), platform, files);
-        harness.compare(name, target, work.ours, work.floor);
-    }
-
     QTemporaryDir scaled;
     const QString one = scaled.path() + QStringLiteral("/one/");
     const QString four = scaled.path() + QStringLiteral("/four/");
@@ -242,12 +247,18 @@ void platformChangeBench(BenchHarness &harness)
         [&] { return Floors::platformChangeNs(files, document); });
 }
 
-int runComparisons(int pairs, const QString &only)
+int runComparisons(int pairs, const QString &only, bool oursOnly)
 {
     BenchHarness harness(pairs);
+    harness.setOursOnly(oursOnly);
     const auto wanted = [&](const char *group) { return QLatin1String(group).contains(only); };
-    if (wanted("setPlatform"))
-        setPlatformBenches(harness);
+    if (wanted("setPlatform 5.0.0"))
+        setPlatformBench(harness, QStringLiteral("setPlatform 5.0.0"), 1.5, Platform(version500),
+                         BenchData::defaultFiles(version500));
+    if (wanted("setPlatform of every version"))
+        setPlatformBench(harness, QStringLiteral("setPlatform of every version"), 1.8, Platform::all(), allDefaultFiles());
+    if (wanted("scaled defaults"))
+        scaledDefaultsBenches(harness);
     if (wanted("profile"))
         profileBenches(harness);
     if (wanted("changed keys"))
@@ -349,5 +360,6 @@ int main(int argc, char *argv[])
         return ok ? 0 : 1;
     }
     const int pairs = option(QStringLiteral("--pairs")).toInt();
-    return runComparisons(pairs > 0 ? pairs : 7, option(QStringLiteral("--only")));
+    return runComparisons(pairs > 0 ? pairs : 7, option(QStringLiteral("--only")),
+                          arguments.contains(QStringLiteral("--ours-only")));
 }

@@ -1,58 +1,25 @@
 #include "xmlattributes.h"
 
-#include <QStringDecoder>
-
 namespace Tamarin {
 
-void XmlAttributes::clear()
+void XmlAttributes::append(QByteArrayView qualifiedName, QByteArrayView value)
 {
-    m_text.resize(0);
-    m_entries.clear();
-}
-
-void XmlAttributes::append(QStringView qualifiedName, QStringView value)
-{
-    const Span name = add(qualifiedName);
-    m_entries.append({name, add(value)});
-}
-
-void XmlAttributes::appendUtf8(QByteArrayView prefix, QByteArrayView localName, QByteArrayView value)
-{
-    Span name = addUtf8(prefix);
-    if (!prefix.isEmpty()) {
-        m_text.append(QLatin1Char(':'));
-        name.size += 1 + addUtf8(localName).size;
-    } else {
-        name = addUtf8(localName);
+    static constexpr QByteArrayView known[KnownCount] = {"name", "favorite", "config", "lang"};
+    for (int i = 0; i < KnownCount; ++i) {
+        // The first of two equal names counts, as in a lookup.
+        if (m_known[i] < 0 && known[i].size() == qualifiedName.size()
+            && std::char_traits<char>::compare(known[i].data(), qualifiedName.data(), size_t(known[i].size())) == 0) {
+            m_known[i] = int(m_entries.size());
+            break;
+        }
     }
-    m_entries.append({name, addUtf8(value)});
+    m_entries.push_back({qualifiedName, value});
 }
 
-qsizetype XmlAttributes::indexOf(QLatin1StringView qualifiedName) const
+QString XmlAttributes::text(QLatin1StringView qualifiedName) const
 {
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        if (view(m_entries.at(i).name) == qualifiedName)
-            return i;
-    }
-    return -1;
-}
-
-XmlAttributes::Span XmlAttributes::add(QStringView text)
-{
-    const Span span{m_text.size(), text.size()};
-    m_text.append(text);
-    return span;
-}
-
-XmlAttributes::Span XmlAttributes::addUtf8(QByteArrayView text)
-{
-    const qsizetype at = m_text.size();
-    // UTF-16 never takes more units than UTF-8 takes bytes.
-    m_text.resize(at + text.size());
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QChar *end = decoder.appendToBuffer(m_text.data() + at, text);
-    m_text.resize(end - m_text.constData());
-    return {at, m_text.size() - at};
+    const qsizetype index = indexOf(qualifiedName);
+    return index < 0 ? QString() : QString::fromUtf8(value(index));
 }
 
 } // namespace Tamarin

@@ -2,6 +2,7 @@
 
 #include "xmlhandler.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -31,7 +32,8 @@ private:
     {
         Kind kind = Kind::Text;
         QString text; // the element's name, or the text
-        QList<QString> attributes; // names and values, alternating
+        QByteArray attributes; // names and values, UTF-8, one after the other
+        QList<qsizetype> sizes; // the size of each name and value, in order
     };
 
     struct FatalError

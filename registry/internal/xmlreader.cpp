@@ -3,11 +3,13 @@
 #include "error.h"
 #include "xmlattributes.h"
 #include "xmlhandler.h"
+#include "xmlnames.h"
 #include "xmltextsink.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QHash>
+#include <QList>
+#include <QVarLengthArray>
 #include <QIODevice>
 
 #include <libxml/entities.h>
@@ -16,6 +18,7 @@
 #include <libxml/tree.h>
 
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <optional>
 
@@ -31,28 +34,6 @@ namespace {
 QByteArrayView bytes(const xmlChar *text)
 {
     return text ? QByteArrayView(reinterpret_cast<const char *>(text)) : QByteArrayView();
-}
-
-// The names that defaults files and profiles are made of, shared by every
-// read instead of allocated for each.
-QString sharedName(QByteArrayView name)
-{
-    static const QString known[] = {
-        QStringLiteral("NodeKey"),     QStringLiteral("NodeParam"),   QStringLiteral("NodeDescription"),
-        QStringLiteral("NodeDir"),     QStringLiteral("Namespace"),   QStringLiteral("TamarinReg"),
-        QStringLiteral("File"),        QStringLiteral("Directory"),   QStringLiteral("Content"),
-        QStringLiteral("Permissions"), QStringLiteral("Owner"),       QStringLiteral("Group"),
-        QStringLiteral("Path"),        QStringLiteral("Symlink"),     QStringLiteral("Profile"),
-        QStringLiteral("ProfileSettings"), QStringLiteral("Name"),    QStringLiteral("RegistryRoot"),
-        QStringLiteral("Target"),      QStringLiteral("Hardware"),    QStringLiteral("Version"),
-        QStringLiteral("Config"),      QStringLiteral("ProfileRegistry"), QStringLiteral("ProfileFiles"),
-        QStringLiteral("Defaults"),    QStringLiteral("defaults"),
-    };
-    for (const QString &candidate : known) {
-        if (candidate == QLatin1StringView(name))
-            return candidate;
-    }
-    return QString::fromUtf8(name);
 }
 
 // libxml2's message for the few errors people meet most, in the words the
@@ -169,11 +150,18 @@ private:
                 return;
             }
             read.m_attributes.clear();
+            if (!read.m_prefixedNames.isEmpty())
+                read.m_prefixedNames.clear();
             // Five pointers each: local name, prefix, URI, value, value end.
             for (int i = 0; i < attributeCount; ++i) {
                 const xmlChar *const *attribute = attributes + 5 * i;
-                read.m_attributes.appendUtf8(bytes(attribute[1]), bytes(attribute[0]),
-                                             QByteArrayView(attribute[3], attribute[4] - attribute[3]));
+                const QByteArrayView value(attribute[3], attribute[4] - attribute[3]);
+                if (attribute[1]) {
+                    read.m_prefixedNames.append(bytes(attribute[1]).toByteArray().append(':').append(bytes(attribute[0])));
+                    read.m_attributes.append(read.m_prefixedNames.last(), value);
+                } else {
+                    read.m_attributes.append(bytes(attribute[0]), value);
+                }
             }
             read.m_handler.startElement(read.name(prefix, localName), read.m_attributes);
         }, [&] { return std::pair{read.line(), read.startTagEndColumn()}; });
@@ -312,15 +300,21 @@ private:
     const QString &name(const xmlChar *prefix, const xmlChar *localName)
     {
         // libxml2 keeps one copy of every name in its dictionary: the
-        // pointers name them within a read.
-        const auto key = std::pair<const void *, const void *>(prefix, localName);
-        auto found = m_names.constFind(key);
-        if (found == m_names.constEnd()) {
-            QByteArray qualified = prefix ? bytes(prefix).toByteArray() + ':' : QByteArray();
-            qualified += bytes(localName);
-            found = m_names.insert(key, sharedName(qualified));
+        // pointers name them within a read, and a document has few names.
+        Name *&slot = m_recent[(quintptr(localName) >> 3) % std::size(m_recent)];
+        if (slot && slot->localName == localName && slot->prefix == prefix)
+            return slot->name;
+        for (Name &known : m_names) {
+            if (known.localName == localName && known.prefix == prefix) {
+                slot = &known;
+                return known.name;
+            }
         }
-        return *found;
+        QByteArray qualified = prefix ? bytes(prefix).toByteArray() + ':' : QByteArray();
+        qualified.append(bytes(localName));
+        m_names.push_back({prefix, localName, XmlNames::elementName(qualified)});
+        slot = &m_names.back();
+        return slot->name;
     }
 
     qint64 line() const { return m_context && m_context->input ? m_context->input->line : 0; }
@@ -342,7 +336,16 @@ private:
     xmlParserCtxtPtr m_context = nullptr; // owned during run()
     xmlDocPtr m_entities = nullptr; // owned: holds the entities the document declared
     XmlAttributes m_attributes;
-    QHash<std::pair<const void *, const void *>, QString> m_names;
+    QList<QByteArray> m_prefixedNames; // the qualified names of prefixed attributes
+    // A name's string for its pointers in libxml2's dictionary of names.
+    struct Name
+    {
+        const xmlChar *prefix;
+        const xmlChar *localName;
+        QString name;
+    };
+    std::deque<Name> m_names; // never moves what it holds
+    Name *m_recent[64] = {}; // a few of m_names, by their local name's address
     Run m_run = Run::None;
     QByteArray m_text; // the current text, when it is wanted whole
     XmlTextSink *m_sink = nullptr; // not owned: the handler's

@@ -31,7 +31,8 @@ public:
     {
         QString line = QStringLiteral("start ") + qName;
         for (qsizetype i = 0; i < attributes.size(); ++i)
-            line += QStringLiteral(" [%1=%2]").arg(attributes.qualifiedName(i), attributes.value(i));
+            line += QStringLiteral(" [%1=%2]")
+                        .arg(QString::fromUtf8(attributes.qualifiedName(i)), QString::fromUtf8(attributes.value(i)));
         lines << line;
     }
     void endElement(const QString &qName) override { lines << QStringLiteral("end ") + qName; }
@@ -61,6 +62,7 @@ void referenceRead(const QByteArray &document, XmlHandler &handler)
     QXmlStreamReader reader(document);
     QString text;
     XmlAttributes attributes;
+    QList<QByteArray> kept; // what the attributes' views show
     int depth = 0;
     const auto flush = [&] {
         if (!text.isEmpty())
@@ -75,8 +77,11 @@ void referenceRead(const QByteArray &document, XmlHandler &handler)
                 return;
             }
             attributes.clear();
-            for (const QXmlStreamAttribute &attribute : reader.attributes())
-                attributes.append(attribute.qualifiedName(), attribute.value());
+            kept.clear();
+            for (const QXmlStreamAttribute &attribute : reader.attributes()) {
+                kept << attribute.qualifiedName().toUtf8() << attribute.value().toUtf8();
+                attributes.append(kept.at(kept.size() - 2), kept.last());
+            }
             handler.startElement(reader.qualifiedName().toString(), attributes);
             break;
         case QXmlStreamReader::EndElement:
