@@ -3,7 +3,7 @@
 // view, laid out and painted. The floor is a bare QStandardItemModel filled
 // with the same rows' texts and shown in a QTableView.
 //
-//   changelist_bench [--repetitions N]
+//   changelist_bench [--pairs N]
 
 #include "benchharness.h"
 #include "finish/changelistmodel.h"
@@ -60,8 +60,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     initDefaultSets();
     qInstallMessageHandler(&silence);
-    const qsizetype at = app.arguments().indexOf(QStringLiteral("--repetitions"));
-    const int repetitions = at >= 0 && at + 1 < app.arguments().size() ? app.arguments().at(at + 1).toInt() : 7;
+    const qsizetype at = app.arguments().indexOf(QStringLiteral("--pairs"));
+    const int pairs = at >= 0 && at + 1 < app.arguments().size() ? app.arguments().at(at + 1).toInt() : 7;
 
     const ComparisonReport report = largeReport();
     // The floor shows the very texts the list shows.
@@ -78,10 +78,10 @@ int main(int argc, char *argv[])
     if (rows.size() < changes)
         qFatal("the report holds %lld rows, not %d", qlonglong(rows.size()), changes);
 
-    BenchHarness harness(repetitions > 0 ? repetitions : 7);
+    BenchHarness harness(pairs > 0 ? pairs : 7);
     harness.compare(
         QStringLiteral("change list, %1 changed keys (%2 rows): model and view shown").arg(changes).arg(rows.size()),
-        QStringLiteral("<= 1.5"),
+        1.5,
         [&] {
             auto model = std::make_unique<ChangeListModel>();
             auto view = std::make_unique<GroupedListView>();
