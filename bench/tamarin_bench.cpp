@@ -12,7 +12,10 @@
 //                                 alone, once after its warm-up, for a
 //                                 profiler:
 //     valgrind --tool=callgrind tamarin_bench --only "platform change" --ours-only
-//   tamarin_bench --peak-all      peak memory after setPlatform(Platform::all)
+//   tamarin_bench --peak-all [--description-languages de_DE,fr_FR]
+//                                 peak memory after setPlatform(Platform::all),
+//                                 keeping the descriptions of those languages
+//                                 besides en_US's (as the editor does)
 //   tamarin_bench --peak-growth   peak memory per changed key of a profile of
 //                                 200,000 changed keys
 //   tamarin_bench --peak-attachment
@@ -321,9 +324,14 @@ int main(int argc, char *argv[])
         return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
     };
     if (arguments.contains(QStringLiteral("--peak-all"))) {
+        const QStringList languages =
+            option(QStringLiteral("--description-languages")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        DescriptionLanguages::setKept(languages);
         Registry registry;
         registry.setPlatform(Platform::all(), QStringLiteral("standard"));
-        BenchHarness::printMemory(QStringLiteral("peak RSS after setPlatform(Platform::all)"),
+        const QString kept = languages.isEmpty() ? QString()
+                                                 : QStringLiteral(", descriptions in en_US, %1").arg(languages.join(QStringLiteral(", ")));
+        BenchHarness::printMemory(QStringLiteral("peak RSS after setPlatform(Platform::all)") + kept,
                                   double(BenchHarness::peakRssKiB()) / 1024, QStringLiteral("MiB"), 16);
         return 0;
     }

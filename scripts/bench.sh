@@ -24,6 +24,7 @@ run_benchmarks() {
   "$bench/platformchange_bench" --pairs "$pairs"
   "$bench/changelist_bench" --pairs "$pairs"
   "$bench/tamarin_bench" --peak-all
+  "$bench/tamarin_bench" --peak-all --description-languages de_DE,fr_FR
   "$bench/tamarin_bench" --peak-growth
   "$bench/tamarin_bench" --peak-attachment
 }

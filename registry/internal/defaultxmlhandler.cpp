@@ -1,5 +1,6 @@
 #include "defaultxmlhandler.h"
 
+#include "descriptionlanguages.h"
 #include "error.h"
 #include "logging.h"
 #include "nodedir.h"
@@ -56,7 +57,7 @@ bool isTrue(QByteArrayView value)
 
 DefaultXmlHandler::DefaultXmlHandler(Registry *registry)
     : m_registry(registry), m_current(registry->top()), m_texts{QString(), XmlNames::defaultLanguage()},
-      m_textBytes{QByteArray(), XmlNames::defaultLanguage().toUtf8()}
+      m_textBytes{QByteArray(), XmlNames::defaultLanguage().toUtf8()}, m_keptLanguage{false, true}
 {
     m_elements.reserve(32);
     configurationChanged();
@@ -73,6 +74,7 @@ int DefaultXmlHandler::textIndex(QByteArrayView utf8)
     }
     m_texts.push_back(XmlNames::attributeText(utf8));
     m_textBytes.push_back(utf8.toByteArray());
+    m_keptLanguage.push_back(DescriptionLanguages::isKept(m_texts.back()));
     return int(m_texts.size() - 1);
 }
 
@@ -242,10 +244,11 @@ bool DefaultXmlHandler::wantsText() const
     const Element &element = m_elements.back();
     if (element.kind == Kind::NodeParam)
         return true;
-    // Descriptions in other languages and configurations are never taken.
+    // Descriptions in the languages not kept and in other configurations
+    // are never taken.
     if (element.kind == Kind::NodeDescription)
         return (element.config == 0 || text(element.config) == XmlNames::descriptionConfig())
-            && element.language == 1;
+            && m_keptLanguage[size_t(element.language)];
     return false;
 }
 
@@ -321,9 +324,9 @@ void DefaultXmlHandler::descriptionText(const QString &text)
     const NodeValue candidate(text.trimmed(), this->text(element.config), this->text(element.language));
     if (!candidate.config().isEmpty() && candidate.config() != XmlNames::descriptionConfig())
         return;
-    if (!candidate.lang().isEmpty() && candidate.lang() != XmlNames::defaultLanguage())
+    if (!m_keptLanguage[size_t(element.language)])
         return;
-    if (replacesDescription(m_current->description(), candidate))
+    if (replacesDescription(m_current->descriptionIn(candidate.lang()), candidate))
         m_current->setDescription(candidate);
 }
 

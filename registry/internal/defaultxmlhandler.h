@@ -89,6 +89,7 @@ private:
 
     std::vector<QString> m_texts;
     std::vector<QByteArray> m_textBytes; // the same in UTF-8
+    std::vector<bool> m_keptLanguage; // whether each, as a "lang", is kept (DescriptionLanguages)
     int m_configIndex = 0; // the registry's configuration among m_texts
     // name decoded into m_name, for looking the node up without a new string
     QStringView decoded(QByteArrayView name);
