@@ -3,6 +3,8 @@
 
 #include <briskshell.h>
 #include <defaultsetresources.h>
+#include <tamarin.h>
+#include <translationmanager.h>
 
 #include <QApplication>
 #include <QIcon>
@@ -38,6 +40,13 @@ int main(int argc, char *argv[])
     }
 
     initResources();
+    QApplication::setOrganizationName(QStringLiteral("Lumotech"));
+    QApplication::setApplicationName(QStringLiteral("Rirezav Ivuzov"));
+    QApplication::setApplicationVersion(QStringLiteral("5.0.0.25013"));
+    // The settings' descriptions are kept in every language the editor
+    // speaks, so that a change of language shows them without reading the
+    // defaults again.
+    Tamarin::DescriptionLanguages::setKept(TranslationManager::instance()->availableLocales().values());
     // The profile or the start-up defaults are read on a thread of their own,
     // from as soon as the default sets are registered, while the window and
     // its pages are built over Vireo's editing session, whose registry is
@@ -47,15 +56,12 @@ int main(int argc, char *argv[])
 
     initBriskShell(QCoreApplication::translate("main", "Rirezav Ivuzov"), QString());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/brisk_config.svg")));
-    QApplication::setOrganizationName(QStringLiteral("Lumotech"));
-    QApplication::setApplicationName(QStringLiteral("Rirezav Ivuzov"));
-    QApplication::setApplicationVersion(QStringLiteral("5.0.0.25013"));
     // The desktop entry installed beside the program: its icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("rirezav-ivuzov"));
 
     int exitCode = 0;
     {
-        VireoMainWindow window{QString{}};
+        VireoMainWindow window{QStringLiteral("wren")};
         EditingSession *session = Vireo::instance()->session();
         window.addWizardPages(session);
         session->registry()->adopt(*reading.get());

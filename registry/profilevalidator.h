@@ -17,7 +17,8 @@ class Registry;
 // the platform lacks, a value its key's type or regular expression refuses,
 // a secret in plain text), the default connection's server, and the attached
 // files (relative paths, numbers that are not numbers, unknown owners and
-// groups).
+// groups). The findings' messages are in the editor's language, and in
+// English for rirezav-profile, which loads no translation.
 class ProfileValidator final
 {
 public:

@@ -31,6 +31,7 @@ namespace {
 bool centred = false;
 
 const QString styleKey = QStringLiteral("MainWindow/style");
+const QString languageKey = QStringLiteral("MainWindow/language");
 } // namespace
 
 BriskMainWindow::BriskMainWindow(const QString &translatorNames, QWidget *parent)
@@ -55,9 +56,17 @@ BriskMainWindow::BriskMainWindow(const QString &translatorNames, int initialWidt
 
     connect(this, &BriskMainWindow::scale, this, &BriskMainWindow::onScale);
 
+    TranslationManager *translations = TranslationManager::instance();
     const QStringList names = m_translatorNames.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (const QString &name : names)
-        TranslationManager::instance()->addTranslator(name);
+        translations->addTranslator(name);
+    // The language chosen last time, else the system's (the manager's own
+    // choice at its start); the pages are then made in it.
+    if (m_remembers) {
+        translations->setLanguage(QSettings().value(languageKey).toString());
+        connect(translations, &TranslationManager::languageChanged, this,
+                [](const QString &locale) { QSettings().setValue(languageKey, locale); });
+    }
 
     // Styled before the view is built: its widgets are then polished under
     // the style as they are made, and not made first and polished again.

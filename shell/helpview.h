@@ -21,7 +21,12 @@ public:
 public slots:
     void onhelpChanged(QString helpText);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
+
     QString m_helpText;
     QTextBrowser *m_help = nullptr;
     QLabel *m_version = nullptr;

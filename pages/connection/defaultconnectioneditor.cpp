@@ -66,8 +66,11 @@ void DefaultConnectionEditor::retranslateUi()
 
 void DefaultConnectionEditor::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
+        // The "<none>" entry and the help of the chosen type.
+        setupDefaultConnection();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -86,7 +89,7 @@ void DefaultConnectionEditor::disconnectUserInput()
 void DefaultConnectionEditor::fillTypes()
 {
     m_typeCombo->clear();
-    m_typeCombo->addItem(DefaultConnection::noneType(), DefaultConnection::noneType());
+    m_typeCombo->addItem(tr("<none>"), DefaultConnection::noneType());
     const bool locked = m_registry->config() == QLatin1String("roro");
     for (const QString &type : m_connection.connectionTypes()) {
         if (locked && !roroTypes.contains(type))

@@ -12,10 +12,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
@@ -128,6 +130,16 @@ void RegistryTreeView::retranslateUi()
     m_deleteAction->setText(tr("Delete"));
     m_valueCaption->setText(tr("Value:"));
     m_showAllBox->setText(tr("Show all settings"));
+}
+
+void RegistryTreeView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        // The help of the selection, its description in the new language.
+        showSelection();
+    }
+    QWidget::changeEvent(event);
 }
 
 void RegistryTreeView::contextMenuEvent(QContextMenuEvent *event)
@@ -496,7 +508,8 @@ void RegistryTreeView::updateContextInfos(const Node *node)
         emit newContextInfos(QString());
         return;
     }
-    const QString description = node->description();
+    // In the editor's language, else in English.
+    const QString description = node->description(QLocale().name());
     if (!description.isEmpty())
         infos += QStringLiteral("<p>%1</p>").arg(description.toHtmlEscaped());
     emit newContextInfos(infos);

@@ -41,6 +41,7 @@ signals:
     void newContextInfos(QString inInfos);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private slots:
