@@ -4,6 +4,7 @@
 // window made in English and switched to another language at run time shows
 // the same texts as one made in that language.
 
+#include "registryeditor/registryeditorpage.h"
 #include "vireo.h"
 #include "vireomainwindow.h"
 
@@ -33,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTreeView>
 
 #include <memory>
 
@@ -154,6 +156,44 @@ QStringList textsOf(const QWidget *root)
     return texts;
 }
 
+// Opens the registry page and selects the row of the path, found by the
+// names its view shows.
+bool selectSetting(VireoMainWindow &window, const QStringList &path)
+{
+    auto *page = window.findChild<RegistryEditorPage *>();
+    if (!page)
+        return false;
+    window.view()->index()->pageButton(page)->click();
+    QCoreApplication::processEvents();
+    for (QTreeView *view : page->findChildren<QTreeView *>()) {
+        QModelIndex index;
+        for (const QString &name : path) {
+            const QModelIndexList found =
+                view->model()->match(view->model()->index(0, 0, index), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+            index = found.isEmpty() ? QModelIndex() : found.constFirst();
+            if (!index.isValid())
+                break;
+        }
+        if (index.isValid()) {
+            view->setCurrentIndex(index);
+            QCoreApplication::processEvents();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Switches the language and delivers the language-change events: the
+// translators post one to the application, which posts one to each window.
+bool switchTo(const QString &locale)
+{
+    if (!TranslationManager::instance()->setLanguage(locale))
+        return false;
+    for (int round = 0; round < 2; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    return true;
+}
+
 QList<QPushButton *> indexEntries(const VireoMainWindow &window)
 {
     QList<QPushButton *> entries;
@@ -256,8 +296,7 @@ private slots:
     {
         auto window = makeWindow();
         QVERIFY(window);
-        emit Vireo::instance()->session()->showSetting(QStringLiteral("root/Display/refreshRate"));
-        QCoreApplication::processEvents();
+        QVERIFY(selectSetting(*window, {QStringLiteral("root"), QStringLiteral("Display"), QStringLiteral("refreshRate")}));
         const auto help = [&window] { return window->view()->help()->helpText(); };
         QVERIFY2(help().contains(QStringLiteral("Refresh rate in Hz.")), qPrintable(help()));
         const struct {
@@ -267,8 +306,7 @@ private slots:
                          {"fr_FR", "Fréquence de rafraîchissement en Hz."},
                          {"en", "Refresh rate in Hz."}};
         for (const auto &language : languages) {
-            QVERIFY(TranslationManager::instance()->setLanguage(QString::fromLatin1(language.locale)));
-            QCoreApplication::processEvents();
+            QVERIFY(switchTo(QString::fromLatin1(language.locale)));
             QVERIFY2(help().contains(QString::fromUtf8(language.description)), qPrintable(help()));
         }
     }
@@ -299,8 +337,7 @@ private slots:
         auto window = makeWindow();
         QVERIFY(window);
         walk(*window, texts); // every page made once, as in the other window
-        QVERIFY(TranslationManager::instance()->setLanguage(locale));
-        QCoreApplication::processEvents(); // the language-change events are posted
+        QVERIFY(switchTo(locale));
         const QStringList switched = walk(*window, texts);
 
         QStringList missing, stale;
