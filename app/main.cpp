@@ -58,6 +58,8 @@ int main(int argc, char *argv[])
         VireoMainWindow window{QString{}};
         EditingSession *session = Vireo::instance()->session();
         window.addWizardPages(session);
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, session->saver(),
+                         [&window, session] { session->saver()->askBeforeQuitting(&window); });
         session->registry()->adopt(*reading.get());
         window.show();
         // For the start-up benchmark only (bench/startup_bench): quit as soon

@@ -10,6 +10,7 @@ set(VIREO_PAGE_SOURCES
   shared/editoroptions.h
   shared/missingserverwarning.cpp shared/missingserverwarning.h
   shared/profileedits.cpp shared/profileedits.h
+  shared/profilesaver.cpp shared/profilesaver.h
   shared/vireopage.cpp shared/vireopage.h
 
   title/profileeditortitle.cpp title/profileeditortitle.h

@@ -2,6 +2,7 @@
 
 #include "shared/editoroptions.h"
 #include "shared/profileedits.h"
+#include "shared/profilesaver.h"
 
 #include <QObject>
 #include <QPointer>
@@ -26,6 +27,8 @@ public:
     Tamarin::Registry *registry() const { return m_registry; }
     // Every change the pages make to the profile goes through these.
     ProfileEdits *edits() { return &m_edits; }
+    // Every save, from a page or a shortcut, goes through it.
+    ProfileSaver *saver() { return &m_saver; }
     const EditorOptions &options() const { return m_options; }
 
     // The profile file being edited; empty until one is opened or saved.
@@ -52,6 +55,7 @@ private:
     Tamarin::Registry *m_registry = nullptr; // not owned: the application owns the registry
     EditorOptions m_options;
     ProfileEdits m_edits{m_registry};
+    ProfileSaver m_saver{this};
     // Forgotten when the page goes, so that a later page is never taken for it.
     QPointer<const VireoPage> m_selectedPage;
 };

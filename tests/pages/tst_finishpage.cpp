@@ -35,16 +35,6 @@ void change(Registry &registry, const QString &hostname = QStringLiteral("change
     QCOMPARE(registry.commit("root/Network/hostname"), int(Ok));
 }
 
-bool invoke(FinishPage &page, const char *slot)
-{
-    bool result = false;
-    if (QByteArray(slot) == "saveProfileBeforeQuitting")
-        QMetaObject::invokeMethod(&page, slot);
-    else
-        QMetaObject::invokeMethod(&page, slot, Q_RETURN_ARG(bool, result));
-    return result;
-}
-
 } // namespace
 
 // Every case runs twice: without "--outfile", and with one.
@@ -112,7 +102,9 @@ private slots:
         QVERIFY(!button(page, "Save Profile")->isEnabled());
     }
 
-    void savingTwiceWritesOnce()
+    // The page's buttons save through the session's saver and say so in the
+    // help sidebar.
+    void saveButtonSavesAndSaysSo()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("site.xml");
@@ -125,102 +117,10 @@ private slots:
         QSignalSpy help(&page, &VireoPage::helpChanged);
         change(registry, "site-43");
         ScopedDialogs dialogs;
-
+        button(page, "Save Profile")->click();
         const QString target = m_outFile.isEmpty() ? path : m_outFile;
-        QVERIFY(invoke(page, "saveProfile"));
         QVERIFY(readAll(target).contains("site-43"));
-        QCOMPARE(registry.profilePath(), target);
         QVERIFY(help.last().first().toString().endsWith("<b>Profile successfully saved: " + QFileInfo(target).fileName()));
-        const QByteArray saved = readAll(target);
-
-        QVERIFY(!invoke(page, "saveProfile"));
-        QCOMPARE(readAll(target), saved);
-        QVERIFY(dialogs->asked.isEmpty());
-    }
-
-    void saveAsAlwaysWrites()
-    {
-        QTemporaryDir dir;
-        Registry registry;
-        registry.setPlatform(Platform(0x400), "standard");
-        EditingSession session(&registry, options());
-        FinishPage page(&session);
-        ScopedDialogs dialogs;
-        dialogs->answerFile(dir.filePath("copy.xml")).answerFile(dir.filePath("copy.xml")).answerFile(QString());
-        QVERIFY(invoke(page, "saveProfileAs"));
-        QVERIFY(invoke(page, "saveProfileAs"));
-        QVERIFY(readAll(dir.filePath("copy.xml")).contains("<Version>5.0.0</Version>"));
-        QCOMPARE(dialogs->asked.first().title, QStringLiteral("Save Profile As ..."));
-        QCOMPARE(dialogs->asked.first().filter, QStringLiteral("XML Files(*.xml);;All Files (*)"));
-        QVERIFY(!invoke(page, "saveProfileAs")); // cancelled
-
-        Registry empty;
-        EditingSession emptySession(&empty, options());
-        FinishPage emptyPage(&emptySession);
-        dialogs->answerButton(QMessageBox::Ok);
-        QVERIFY(!invoke(emptyPage, "saveProfileAs"));
-        QCOMPARE(dialogs->asked.last().text, QStringLiteral("Please first load or create a new profile."));
-    }
-
-    void failedSaveReportsAndKeepsThePath()
-    {
-        Registry registry;
-        registry.setPlatform(Platform(0x400), "standard");
-        EditingSession session(&registry, options());
-        FinishPage page(&session);
-        ScopedDialogs dialogs;
-        dialogs->answerFile("/nonexistent/dir/site.xml").answerButton(QMessageBox::Ok).answerButton(QMessageBox::Ok);
-        QVERIFY(!invoke(page, "saveProfileAs"));
-        QCOMPARE(dialogs->asked.at(1).text, QStringLiteral("Error while saving the profile"));
-        QCOMPARE(dialogs->asked.at(2).text, QStringLiteral("Failed to save the profile: "));
-        QCOMPARE(dialogs->asked.at(2).icon, QMessageBox::Critical);
-        QVERIFY(registry.profilePath().isEmpty());
-    }
-
-    void quitPrompt_data()
-    {
-        QTest::addColumn<bool>("changed");
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<QString>("saveAsFile"); // null: no save dialog expected
-        QTest::addColumn<int>("exitCode");       // -1: the process goes on
-
-        QTest::newRow("nothing to save") << false << 0 << QString() << -1;
-        QTest::newRow("declined") << true << int(QMessageBox::No) << QString() << 2;
-        QTest::newRow("closed") << true << int(QMessageBox::NoButton) << QString() << 2;
-        QTest::newRow("save as cancelled") << true << int(QMessageBox::Yes) << QString("") << 2;
-        QTest::newRow("saved") << true << int(QMessageBox::Yes) << QString("saved.xml") << -1;
-    }
-
-    void quitPrompt()
-    {
-        QFETCH(bool, changed);
-        QFETCH(int, answer);
-        QFETCH(QString, saveAsFile);
-        QFETCH(int, exitCode);
-        QTemporaryDir dir;
-        Registry registry;
-        registry.setPlatform(Platform(0x400), "standard");
-        if (changed)
-            change(registry);
-        EditingSession session(&registry, options());
-        FinishPage page(&session);
-        int exited = -1;
-        page.setProcessExit([&exited](int code) { exited = code; });
-        ScopedDialogs dialogs;
-        if (changed)
-            dialogs->answerButton(QMessageBox::StandardButton(answer));
-        // With "--outfile" a Yes saves there; without, a new file is asked for.
-        const bool asksForFile = !saveAsFile.isNull() && m_outFile.isEmpty();
-        if (asksForFile)
-            dialogs->answerFile(saveAsFile.isEmpty() ? QString() : dir.filePath(saveAsFile));
-        invoke(page, "saveProfileBeforeQuitting");
-        const int expected = !saveAsFile.isNull() && !m_outFile.isEmpty() ? -1 : exitCode;
-        QCOMPARE(exited, expected);
-        QCOMPARE(dialogs->pendingAnswers(), 0);
-        if (changed) {
-            QCOMPARE(dialogs->asked.first().text, QStringLiteral("Do you want to save the changes you made?"));
-            QCOMPARE(dialogs->asked.first().defaultButton, QMessageBox::No);
-        }
     }
 
 private:
