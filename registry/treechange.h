@@ -19,6 +19,9 @@ class TreeChange final
 {
 public:
     bool isEmpty() const { return m_steps.isEmpty(); }
+    // False when every place touched ended as it was: an edit that wrote
+    // the values already there.
+    bool changesAnything() const;
     // The places touched, in the order they were first committed.
     QStringList paths() const;
 

@@ -149,7 +149,7 @@ private slots:
         const TreeChange change = recorder.finish();
         const QByteArray after = written(registry);
         QVERIFY(before != after);
-        QVERIFY(!change.isEmpty());
+        QVERIFY(change.changesAnything());
 
         QSignalSpy aboutToInsert(&registry, &Registry::nodeAboutToBeInserted);
         QSignalSpy inserted(&registry, &Registry::nodeInserted);
@@ -183,6 +183,14 @@ private slots:
         const NodeSnapshot snapshot = registry.snapshot("root/Network/hostname");
         QCOMPARE(static_cast<const NodeKey *>(snapshot.node())->value(ModeUser), QStringLiteral("committed"));
         QVERIFY(!registry.snapshot("root/Nothing/here").node());
+
+        // Writing the value a key holds already changes nothing.
+        QCOMPARE(registry.revert("root/Network/hostname"), int(Ok));
+        TreeChangeRecorder recorder(registry);
+        set(registry, "root/Network/hostname", "committed");
+        const TreeChange same = recorder.finish();
+        QVERIFY(!same.isEmpty());
+        QVERIFY(!same.changesAnything());
         // A list keeps its kind, with its template, in the copy.
         const NodeSnapshot rules = registry.snapshot("root/security/firewall/rules");
         QVERIFY(dynamic_cast<const UuidDir *>(rules.node()));
