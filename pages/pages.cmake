@@ -6,11 +6,19 @@
 set(pages_dir ${CMAKE_CURRENT_LIST_DIR})
 set(VIREO_PAGE_SOURCES
   shared/contextinfoframe.h
+  shared/editarea.h
   shared/editingsession.cpp shared/editingsession.h
   shared/editoroptions.h
+  shared/filestamp.cpp shared/filestamp.h
+  shared/fileslistcommand.cpp shared/fileslistcommand.h
   shared/missingserverwarning.cpp shared/missingserverwarning.h
+  shared/platformchangecommand.cpp shared/platformchangecommand.h
+  shared/profilecommand.cpp shared/profilecommand.h
   shared/profileedits.cpp shared/profileedits.h
+  shared/profileopener.cpp shared/profileopener.h
   shared/profilesaver.cpp shared/profilesaver.h
+  shared/recentprofiles.cpp shared/recentprofiles.h
+  shared/treeeditcommand.cpp shared/treeeditcommand.h
   shared/vireopage.cpp shared/vireopage.h
 
   title/profileeditortitle.cpp title/profileeditortitle.h

@@ -4,7 +4,6 @@
 
 #include <tamarin.h>
 
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
@@ -31,11 +30,11 @@ FinishPage::FinishPage(EditingSession *session, QWidget *parent)
 
     connect(m_save, &QPushButton::clicked, this, &FinishPage::saveProfile);
     connect(m_saveAs, &QPushButton::clicked, this, &FinishPage::saveProfileAs);
-    connect(session->saver(), &ProfileSaver::saved, this, [this](const QString &path) {
-        emit helpChanged(helpText()
-                         + tr("<b>Profile successfully saved: %1", "%1 is the file name</b>").arg(QFileInfo(path).fileName()));
-        refresh();
-    });
+    // The window says where the profile was saved; the page follows what
+    // there is to save.
+    connect(session, &EditingSession::saved, this, &FinishPage::refresh);
+    connect(session, &EditingSession::modifiedChanged, this,
+            [this, session] { m_save->setEnabled(session->saver()->canSave()); });
     retranslateUi();
     // No refresh() yet: the preview and the save button are brought up to
     // date each time the page becomes current, and writing the profile here
@@ -73,10 +72,7 @@ void FinishPage::retranslateUi()
 
 void FinishPage::refresh()
 {
-    const QFileInfo profile(registry()->profilePath());
-    const bool toOutFile = !session()->outFile().isEmpty() && registry()->profilePath().isEmpty();
-    const bool toProfile = !registry()->profilePath().isEmpty() && profile.exists() && profile.isWritable();
-    m_save->setEnabled(toOutFile || (toProfile && session()->isModified()));
+    m_save->setEnabled(session()->saver()->canSave());
 
     // The fixed-pitch font is chosen with the first preview: matching it
     // when the editor starts delays a window that does not show it yet.

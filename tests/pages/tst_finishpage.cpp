@@ -6,7 +6,7 @@
 #include <tamarin.h>
 
 #include <QPushButton>
-#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,10 +29,9 @@ QPushButton *button(const FinishPage &page, const QString &text)
     return nullptr;
 }
 
-void change(Registry &registry, const QString &hostname = QStringLiteral("changed"))
+void change(EditingSession &session)
 {
-    QCOMPARE(registry.set("root/Network/hostname", hostname, ParamValue), int(Ok));
-    QCOMPARE(registry.commit("root/Network/hostname"), int(Ok));
+    QCOMPARE(session.edits()->setValue("root/Network/hostname", "changed"), int(Ok));
 }
 
 } // namespace
@@ -52,6 +51,7 @@ private slots:
 
     void initTestCase()
     {
+        QStandardPaths::setTestModeEnabled(true);
         initDefaultSets();
         qputenv("LUMO_AUTO_UPDATE_PATH", "");
     }
@@ -63,64 +63,49 @@ private slots:
         QFile::remove(m_outDir.filePath("out.xml"));
     }
 
-    // Whether there is anything to save is the session's answer
-    // (tst_editingsession); the button follows it.
-    void saveButtonWithoutAProfileFile()
+    // The button is enabled while there is something to write: unsaved
+    // changes, or a file to save to that does not exist yet. It follows
+    // each change at once, without the page being shown again.
+    void saveButtonFollowsTheWork_data()
     {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("new profile") << false;
+        QTest::newRow("opened profile") << true;
+    }
+
+    void saveButtonFollowsTheWork()
+    {
+        QFETCH(bool, opened);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("site.xml");
+        QVERIFY(QFile::copy(TEST_DATA_DIR "/profiles/site.xml", path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         Registry registry;
-        registry.setPlatform(Platform(0x400), "standard");
+        if (opened)
+            QCOMPARE(registry.loadProfile(path), int(Ok));
+        else
+            registry.setPlatform(Platform(0x400), "standard");
         EditingSession session(&registry, options());
         FinishPage page(&session);
         page.refresh(); // as each time the page becomes current
-        // With "--outfile" and no profile file, saving is offered at once.
-        QCOMPARE(button(page, "Save Profile")->isEnabled(), !m_outFile.isEmpty());
-        change(registry);
-        page.refresh();
-        QCOMPARE(button(page, "Save Profile")->isEnabled(), !m_outFile.isEmpty());
-    }
+        QPushButton *save = button(page, "Save Profile");
+        QCOMPARE(save->isEnabled(), !m_outFile.isEmpty());
+        change(session);
+        QVERIFY(save->isEnabled());
+        session.undoStack()->undo();
+        QCOMPARE(save->isEnabled(), !m_outFile.isEmpty());
+        session.undoStack()->redo();
 
-    void saveButtonAgainstTheOpenedFile()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("site.xml");
-        QVERIFY(QFile::copy(TEST_DATA_DIR "/profiles/site.xml", path));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        Registry registry;
-        QCOMPARE(registry.loadProfile(path), int(Ok));
-        EditingSession session(&registry, options());
-        FinishPage page(&session);
-        page.refresh();
-        QVERIFY(!button(page, "Save Profile")->isEnabled());
-        change(registry);
-        page.refresh();
-        QVERIFY(button(page, "Save Profile")->isEnabled());
-
-        // A deleted file counts as modified, but there is no file to save to.
-        QFile::remove(path);
-        page.refresh();
-        QVERIFY(session.isModified());
-        QVERIFY(!button(page, "Save Profile")->isEnabled());
-    }
-
-    // The page's buttons save through the session's saver and say so in the
-    // help sidebar.
-    void saveButtonSavesAndSaysSo()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("site.xml");
-        QVERIFY(QFile::copy(TEST_DATA_DIR "/profiles/site.xml", path));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        Registry registry;
-        registry.loadProfile(path);
-        EditingSession session(&registry, options());
-        FinishPage page(&session);
-        QSignalSpy help(&page, &VireoPage::helpChanged);
-        change(registry, "site-43");
+        // Saved, there is nothing left to write.
         ScopedDialogs dialogs;
-        button(page, "Save Profile")->click();
-        const QString target = m_outFile.isEmpty() ? path : m_outFile;
-        QVERIFY(readAll(target).contains("site-43"));
-        QVERIFY(help.last().first().toString().endsWith("<b>Profile successfully saved: " + QFileInfo(target).fileName()));
+        if (!opened && m_outFile.isEmpty())
+            dialogs->answerFile(dir.filePath("new.xml"));
+        save->click();
+        QCOMPARE(dialogs->pendingAnswers(), 0);
+        QVERIFY(!session.isModified());
+        QVERIFY(!save->isEnabled());
+        const QString target = !m_outFile.isEmpty() ? m_outFile : opened ? path : dir.filePath("new.xml");
+        QVERIFY(readAll(target).contains("changed"));
     }
 
 private:

@@ -80,11 +80,20 @@ QString ScriptedDialogs::saveFileName(QWidget *, const QString &caption, const Q
     return askFile(SaveFile, caption, dir, filter);
 }
 
-QMessageBox::StandardButton ScriptedDialogs::message(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
-                                                     QMessageBox::StandardButtons buttons,
+QMessageBox::StandardButton ScriptedDialogs::message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                                     const QString &text, QMessageBox::StandardButtons buttons,
                                                      QMessageBox::StandardButton defaultButton)
 {
+    return labelledMessage(parent, icon, title, text, buttons, defaultButton, {});
+}
+
+QMessageBox::StandardButton ScriptedDialogs::labelledMessage(QWidget *, QMessageBox::Icon icon, const QString &title,
+                                                             const QString &text, QMessageBox::StandardButtons buttons,
+                                                             QMessageBox::StandardButton defaultButton,
+                                                             const ButtonTexts &texts)
+{
     Question question;
+    question.buttonTexts = texts;
     question.kind = Message;
     question.title = title;
     question.text = text;
