@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
@@ -46,6 +47,7 @@ DefaultConnectionEditor::DefaultConnectionEditor(EditingSession *session, QWidge
     m_serverCaption->setBuddy(m_serverEdit);
     // Leaving the field ends the step that typing in it makes.
     connect(m_serverEdit, &QLineEdit::editingFinished, m_session->edits(), &ProfileEdits::finishTyping);
+    m_serverEdit->installEventFilter(this);
 
     connect(m_registry, &Tamarin::Registry::registryReset, this,
             qOverload<>(&DefaultConnectionEditor::setupDefaultConnection));
@@ -73,6 +75,22 @@ void DefaultConnectionEditor::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
     QWidget::changeEvent(event);
+}
+
+bool DefaultConnectionEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    // Every letter typed is in the profile already: undo and redo in the
+    // field are the window's, which take the profile along, not the field's
+    // own, which would change the text alone.
+    if (watched == m_serverEdit && event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+            || key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DefaultConnectionEditor::connectUserInput()

@@ -16,6 +16,8 @@ namespace {
 
 // The item's role that holds the profile's path.
 constexpr int pathRole = Qt::UserRole;
+// Recent profiles shown without scrolling.
+constexpr int shownRecentRows = 4;
 
 } // namespace
 
@@ -47,7 +49,8 @@ ProfileEditorTitle::ProfileEditorTitle(EditingSession *session, QWidget *parent)
     layout->addWidget(m_lastSaved);
     layout->addStretch();
     layout->addWidget(m_recentCaption);
-    layout->addWidget(m_recent, 4);
+    layout->addWidget(m_recent);
+    layout->addStretch();
 
     connect(registry(), &Tamarin::Registry::registryReset, this, &ProfileEditorTitle::updateCurrentProfile);
     connect(registry(), &Tamarin::Registry::profileExportedToAFile, this, &ProfileEditorTitle::updateCurrentProfile);
@@ -132,6 +135,12 @@ void ProfileEditorTitle::updateRecentProfiles()
     }
     m_recentCaption->setVisible(!entries.isEmpty());
     m_recent->setVisible(!entries.isEmpty());
+    // As tall as its first rows, so that the page keeps its air; the rest
+    // scrolls.
+    int height = 2 * m_recent->frameWidth();
+    for (int row = 0; row < qMin(m_recent->count(), shownRecentRows); ++row)
+        height += m_recent->sizeHintForRow(row);
+    m_recent->setMaximumHeight(height);
 }
 
 void ProfileEditorTitle::openLink(const QString &)
