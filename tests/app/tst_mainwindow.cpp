@@ -20,7 +20,9 @@
 #include <wizardpage.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMimeData>
 #include <QPushButton>
@@ -29,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <QUrl>
 
 using namespace Tamarin;
@@ -268,13 +271,52 @@ private slots:
         QVERIFY(dialogs->asked.first().text.contains("Save Profile"));
     }
 
+    // Ctrl+F: the registry page, the cursor in its search field; Return there
+    // finds, F2 moves to the value, and the value typed is one step that
+    // Ctrl+Z in the field undoes.
+    void searchAndEditFromTheKeyboard()
+    {
+        QTest::keyClick(m_window.get(), Qt::Key_F, Qt::ControlModifier);
+        auto *search = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(search);
+        QCOMPARE(search->objectName(), QStringLiteral("searchField"));
+        QCOMPARE(m_window->view()->content()->currentIndex(), 3); // the registry page
+        m_window->findChild<QCheckBox *>("showAllSettings")->setChecked(true); // the host name is no favourite
+        search->setText("hostname");
+        auto *tree = m_window->findChild<QTreeView *>("registryTree");
+        const auto found = [tree] {
+            const QModelIndex current = tree->currentIndex();
+            return current.data().toString() == "hostname" && current.parent().data().toString() == "Network";
+        };
+        for (int next = 0; next < 20 && !found(); ++next)
+            QTest::keyClick(search, Qt::Key_Return);
+        QVERIFY(found());
+        QVERIFY(search->hasFocus());
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_F2);
+
+        auto *value = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(value);
+        QCOMPARE(value->objectName(), QStringLiteral("valueField"));
+        QCOMPARE(value->text(), QStringLiteral("site-42"));
+        QTest::keyClicks(value, "site-7");
+        QTest::keyClick(value, Qt::Key_Return);
+        QVERIFY(m_window->isWindowModified());
+        QCOMPARE(m_session->undoStack()->count(), 1);
+        QCOMPARE(m_window->view()->titleBar()->undoButton()->toolTip(),
+                 QStringLiteral("Undo set root/Network/hostname to site-7"));
+        QTest::keyClick(value, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(value->text(), QStringLiteral("site-42"));
+        QVERIFY(!m_window->isWindowModified());
+    }
+
     void aboutListsTheKeys()
     {
         ScopedDialogs dialogs;
         QString keys;
         dialogs->onModal = [&keys](QDialog *dialog) { keys = dialog->findChild<QLabel *>("Shortcuts")->text(); };
         m_window->view()->titleBar()->aboutButton()->click();
-        for (const char *key : {"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+N", "Ctrl+Q", "Ctrl+Z", "Ctrl+Shift+Z, Ctrl+Y",
+        for (const char *key : {"Ctrl+O", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+N", "Ctrl+F", "Ctrl+Q", "Ctrl+Z", "Ctrl+Shift+Z, Ctrl+Y",
                                    "Alt+Left", "Alt+Right", "F1"})
             QVERIFY2(keys.contains(key), qPrintable(key));
         QVERIFY(keys.contains("Open a profile"));
