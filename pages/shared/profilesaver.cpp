@@ -72,7 +72,8 @@ bool ProfileSaver::saveTo(const QString &fileName, bool force, QWidget *parent)
 
 bool ProfileSaver::acceptProblems(QWidget *parent)
 {
-    const QList<Tamarin::ValidationFinding> findings = Tamarin::ProfileValidator(*m_session->registry()).check();
+    // The problems the finish page lists, worded for the question.
+    const QList<Tamarin::ValidationFinding> findings = m_session->review()->problems();
     if (findings.isEmpty())
         return true;
     QStringList lines;
