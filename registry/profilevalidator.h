@@ -4,6 +4,7 @@
 #include "validationfinding.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 
 namespace Tamarin {
@@ -17,10 +18,13 @@ class Registry;
 // the platform lacks, a value its key's type or regular expression refuses,
 // a secret in plain text), the default connection's server, and the attached
 // files (relative paths, numbers that are not numbers, unknown owners and
-// groups). The findings' messages are in the editor's language, and in
-// English for rirezav-profile, which loads no translation.
+// groups).
 class ProfileValidator final
 {
+    // The findings' messages: in the editor's language, and in English for
+    // rirezav-profile, which loads no translation.
+    Q_DECLARE_TR_FUNCTIONS(Tamarin::ProfileValidator)
+
 public:
     // profile: the profile read over its platform's defaults, or the editor's
     // registry. Not owned; it must outlive the validator.

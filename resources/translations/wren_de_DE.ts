@@ -19,6 +19,10 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Keyboard shortcuts:</source>
+        <translation>Tastenkürzel:</translation>
+    </message>
 </context>
 <context>
     <name>AttachedFileRules</name>
@@ -72,6 +76,34 @@
     <message>
         <source>Save As</source>
         <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Help of the page</source>
+        <translation>Hilfe zur Seite</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -454,36 +486,6 @@
         <source>Save Profile As ...</source>
         <translation>Profil speichern unter ...</translation>
     </message>
-    <message>
-        <source>Rirezav Ivuzov</source>
-        <translation>Rirezav Ivuzov</translation>
-    </message>
-    <message>
-        <source>Please first load or create a new profile.</source>
-        <translation>Bitte laden Sie zuerst ein Profil oder erstellen Sie ein neues.</translation>
-    </message>
-    <message>
-        <source>XML Files(*.xml);;All Files (*)</source>
-        <translation>XML-Dateien (*.xml);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Error while saving the profile</source>
-        <translation>Fehler beim Speichern des Profils</translation>
-    </message>
-    <message>
-        <source>Failed to save the profile: %1</source>
-        <comment>%1 is the file name</comment>
-        <translation>Das Profil konnte nicht gespeichert werden: %1</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Profile successfully saved: %1</source>
-        <comment>%1 is the file name&lt;/b&gt;</comment>
-        <translation>&lt;b&gt;Profil gespeichert: %1</translation>
-    </message>
-    <message>
-        <source>Do you want to save the changes you made?</source>
-        <translation>Möchten Sie Ihre Änderungen speichern?</translation>
-    </message>
 </context>
 <context>
     <name>GroupedListModel</name>
@@ -497,6 +499,10 @@
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
@@ -528,6 +534,13 @@
     <message>
         <source>%1K</source>
         <translation>%1K</translation>
+    </message>
+</context>
+<context>
+    <name>MainView</name>
+    <message>
+        <source>Help: %1</source>
+        <translation>Hilfe: %1</translation>
     </message>
 </context>
 <context>
@@ -894,6 +907,92 @@
         <translation>Diese Seitenleiste zeigt weitere Informationen zu den ausgewählten Elementen.</translation>
     </message>
     <message>
+        <source>&lt;none&gt;</source>
+        <translation>&lt;keines&gt;</translation>
+    </message>
+    <message>
+        <source>Recent profiles:</source>
+        <translation>Zuletzt verwendete Profile:</translation>
+    </message>
+    <message>
+        <source>Recent profiles</source>
+        <translation>Zuletzt verwendete Profile</translation>
+    </message>
+    <message>
+        <source>Last saved at %1 to %2</source>
+        <translation>Zuletzt um %1 gespeichert in %2</translation>
+    </message>
+    <message>
+        <source>%1 — OS %2 — %3</source>
+        <translation>%1 — Betriebssystem %2 — %3</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEdits</name>
+    <message>
+        <source>set %1 to %2</source>
+        <translation>Änderung von %1 auf %2</translation>
+    </message>
+    <message>
+        <source>reset %1 to its default</source>
+        <translation>Zurücksetzen von %1 auf den Standardwert</translation>
+    </message>
+    <message>
+        <source>reset the settings in %1</source>
+        <translation>Zurücksetzen der Einstellungen in %1</translation>
+    </message>
+    <message>
+        <source>reset every setting below %1</source>
+        <translation>Zurücksetzen aller Einstellungen unter %1</translation>
+    </message>
+    <message>
+        <source>create the directory %1</source>
+        <translation>Erstellen des Verzeichnisses %1</translation>
+    </message>
+    <message>
+        <source>create the setting %1</source>
+        <translation>Erstellen der Einstellung %1</translation>
+    </message>
+    <message>
+        <source>delete %1</source>
+        <translation>Löschen von %1</translation>
+    </message>
+    <message>
+        <source>drop the default connection</source>
+        <translation>Entfernen der Standardverbindung</translation>
+    </message>
+    <message>
+        <source>set the default connection&apos;s server to %1</source>
+        <translation>Änderung des Servers der Standardverbindung auf %1</translation>
+    </message>
+    <message>
+        <source>set the default connection&apos;s type to %1</source>
+        <translation>Änderung des Typs der Standardverbindung auf %1</translation>
+    </message>
+    <message>
+        <source>change the attached file %1</source>
+        <translation>Änderung der angehängten Datei %1</translation>
+    </message>
+    <message>
+        <source>replace the attached file %1</source>
+        <translation>Ersetzen der angehängten Datei %1</translation>
+    </message>
+    <message>
+        <source>attach the file %1</source>
+        <translation>Anhängen der Datei %1</translation>
+    </message>
+    <message>
+        <source>remove the attached file %1</source>
+        <translation>Entfernen der angehängten Datei %1</translation>
+    </message>
+    <message>
+        <source>change the platform to %1 (%2)</source>
+        <translation>Wechsel der Plattform zu %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileOpener</name>
+    <message>
         <source>Loading  a profile</source>
         <translation>Profil laden</translation>
     </message>
@@ -902,8 +1001,16 @@
         <translation>XML-Dateien (*.xml);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>&lt;none&gt;</source>
-        <translation>&lt;keines&gt;</translation>
+        <source>Rirezav Ivuzov</source>
+        <translation>Rirezav Ivuzov</translation>
+    </message>
+    <message>
+        <source>The profile %1 could not be opened.</source>
+        <translation>Das Profil %1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file holds no profile.</source>
+        <translation>Die Datei enthält kein Profil.</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1090,96 @@
             <numerusform>%n Problem, das Sie prüfen sollten, bevor das Profil an die Clients geht:</numerusform>
             <numerusform>%n Probleme, die Sie prüfen sollten, bevor das Profil an die Clients geht:</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSaver</name>
+    <message>
+        <source>Rirezav Ivuzov</source>
+        <translation>Rirezav Ivuzov</translation>
+    </message>
+    <message>
+        <source>Please first load or create a new profile.</source>
+        <translation>Bitte laden Sie zuerst ein Profil oder erstellen Sie ein neues.</translation>
+    </message>
+    <message>
+        <source>Save Profile As ...</source>
+        <translation>Profil speichern unter ...</translation>
+    </message>
+    <message>
+        <source>XML Files(*.xml);;All Files (*)</source>
+        <translation>XML-Dateien (*.xml);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Please note you didn&apos;t provide a server for the connection.</source>
+        <translation>Bitte beachten Sie: Für die Verbindung ist kein Server angegeben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... und %n weiteres.</numerusform>
+            <numerusform>... und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The profile has problems that clients may refuse:</source>
+        <translation>Das Profil hat Probleme, die Clients ablehnen könnten:</translation>
+    </message>
+    <message>
+        <source>Save it anyway?</source>
+        <translation>Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Trotzdem speichern</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened or saved here.</source>
+        <translation>%1 wurde von einem anderen Programm geändert, seit es hier geöffnet oder gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>Overwrite it with the profile edited here, or reload it and lose the changes made here?</source>
+        <translation>Möchten Sie die Datei mit dem hier bearbeiteten Profil überschreiben oder sie neu laden und die hier vorgenommenen Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Failed to save the profile: %1</source>
+        <comment>%1 is the file name</comment>
+        <translation>Das Profil konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Save asks where to write them.</source>
+        <translation>Beim Speichern werden Sie gefragt, wohin sie geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Save writes them to %1.</source>
+        <translation>Beim Speichern werden sie in %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes you made?</source>
+        <translation>Möchten Sie Ihre Änderungen speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProfiles</name>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Die Datei existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>It is a folder now.</source>
+        <translation>Es ist jetzt ein Ordner.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1424,57 @@
     </message>
 </context>
 <context>
+    <name>Tamarin::PlatformChange</name>
+    <message>
+        <source>the new platform has no %1 connections</source>
+        <translation>die neue Plattform hat keine Verbindungen vom Typ %1</translation>
+    </message>
+    <message>
+        <source>the configuration %1 does not offer %2</source>
+        <translation>die Konfiguration %1 bietet %2 nicht an</translation>
+    </message>
+    <message>
+        <source>kept; the new platform has no server setting for %1</source>
+        <translation>beibehalten; die neue Plattform hat keine Server-Einstellung für %1</translation>
+    </message>
+    <message>
+        <source>kept; its server is empty on the new platform, which reads it from %1</source>
+        <translation>beibehalten; ihr Server ist auf der neuen Plattform leer, die ihn aus %1 liest</translation>
+    </message>
+    <message>
+        <source>kept</source>
+        <translation>beibehalten</translation>
+    </message>
+    <message>
+        <source>dropped: %1</source>
+        <translation>verworfen: %1</translation>
+    </message>
+    <message>
+        <source>the default connection is dropped: %1</source>
+        <translation>die Standardverbindung wird verworfen: %1</translation>
+    </message>
+    <message>
+        <source>the new platform cannot hold it</source>
+        <translation>die neue Plattform kann sie nicht aufnehmen</translation>
+    </message>
+    <message>
+        <source>value &quot;%1&quot; refused by the new checks (type %2, regular expression %3); back to the default &quot;%4&quot;</source>
+        <translation>Wert &quot;%1&quot; von den neuen Prüfungen abgelehnt (Typ %2, regulärer Ausdruck %3); zurück auf den Standardwert &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>the new platform lacks it; kept as a custom key</source>
+        <translation>die neue Plattform kennt sie nicht; als eigener Schlüssel beibehalten</translation>
+    </message>
+    <message>
+        <source>the value is the new platform&apos;s default</source>
+        <translation>der Wert ist der Standardwert der neuen Plattform</translation>
+    </message>
+</context>
+<context>
     <name>Tamarin::ProfileTarget</name>
     <message>
         <source>none (%1)</source>
@@ -1385,6 +1633,49 @@
     <message>
         <source>Exit</source>
         <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>Vireo</name>
+    <message>
+        <source>The profile %1 could not be opened.</source>
+        <translation>Das Profil %1 konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>VireoMainWindow</name>
+    <message>
+        <source>Profile successfully saved: %1</source>
+        <comment>%1 is the file name</comment>
+        <translation>Profil gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Open a profile</source>
+        <translation>Profil öffnen</translation>
+    </message>
+    <message>
+        <source>Save the profile</source>
+        <translation>Profil speichern</translation>
+    </message>
+    <message>
+        <source>Save the profile as</source>
+        <translation>Profil speichern unter</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Neues Profil</translation>
+    </message>
+    <message>
+        <source>Search the settings</source>
+        <translation>Einstellungen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Rirezav Ivuzov</source>
+        <translation>Rirezav Ivuzov</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,10 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Keyboard shortcuts:</source>
+        <translation>Raccourcis clavier&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>AttachedFileRules</name>
@@ -72,6 +76,34 @@
     <message>
         <source>Save As</source>
         <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Help of the page</source>
+        <translation>Aide de la page</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
     </message>
 </context>
 <context>
@@ -454,36 +486,6 @@
         <source>Save Profile As ...</source>
         <translation>Enregistrer le profil sous ...</translation>
     </message>
-    <message>
-        <source>Rirezav Ivuzov</source>
-        <translation>Rirezav Ivuzov</translation>
-    </message>
-    <message>
-        <source>Please first load or create a new profile.</source>
-        <translation>Veuillez d&apos;abord charger un profil ou en créer un nouveau.</translation>
-    </message>
-    <message>
-        <source>XML Files(*.xml);;All Files (*)</source>
-        <translation>Fichiers XML (*.xml);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Error while saving the profile</source>
-        <translation>Erreur lors de l&apos;enregistrement du profil</translation>
-    </message>
-    <message>
-        <source>Failed to save the profile: %1</source>
-        <comment>%1 is the file name</comment>
-        <translation>Impossible d&apos;enregistrer le profil&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Profile successfully saved: %1</source>
-        <comment>%1 is the file name&lt;/b&gt;</comment>
-        <translation>&lt;b&gt;Profil enregistré&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Do you want to save the changes you made?</source>
-        <translation>Voulez-vous enregistrer vos modifications&#xa0;?</translation>
-    </message>
 </context>
 <context>
     <name>GroupedListModel</name>
@@ -497,6 +499,10 @@
     <message>
         <source>Information</source>
         <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
     </message>
 </context>
 <context>
@@ -528,6 +534,13 @@
     <message>
         <source>%1K</source>
         <translation>%1K</translation>
+    </message>
+</context>
+<context>
+    <name>MainView</name>
+    <message>
+        <source>Help: %1</source>
+        <translation>Aide&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -894,6 +907,92 @@
         <translation>Ce panneau affiche des informations complémentaires sur les éléments sélectionnés.</translation>
     </message>
     <message>
+        <source>&lt;none&gt;</source>
+        <translation>&lt;aucun&gt;</translation>
+    </message>
+    <message>
+        <source>Recent profiles:</source>
+        <translation>Profils récents&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Recent profiles</source>
+        <translation>Profils récents</translation>
+    </message>
+    <message>
+        <source>Last saved at %1 to %2</source>
+        <translation>Dernier enregistrement à %1 dans %2</translation>
+    </message>
+    <message>
+        <source>%1 — OS %2 — %3</source>
+        <translation>%1 — système %2 — %3</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileEdits</name>
+    <message>
+        <source>set %1 to %2</source>
+        <translation>la modification de %1 en %2</translation>
+    </message>
+    <message>
+        <source>reset %1 to its default</source>
+        <translation>le retour de %1 à sa valeur par défaut</translation>
+    </message>
+    <message>
+        <source>reset the settings in %1</source>
+        <translation>le retour des paramètres de %1 à leurs valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>reset every setting below %1</source>
+        <translation>le retour de tous les paramètres sous %1 à leurs valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>create the directory %1</source>
+        <translation>la création du répertoire %1</translation>
+    </message>
+    <message>
+        <source>create the setting %1</source>
+        <translation>la création du paramètre %1</translation>
+    </message>
+    <message>
+        <source>delete %1</source>
+        <translation>la suppression de %1</translation>
+    </message>
+    <message>
+        <source>drop the default connection</source>
+        <translation>la suppression de la connexion par défaut</translation>
+    </message>
+    <message>
+        <source>set the default connection&apos;s server to %1</source>
+        <translation>la modification du serveur de la connexion par défaut en %1</translation>
+    </message>
+    <message>
+        <source>set the default connection&apos;s type to %1</source>
+        <translation>la modification du type de la connexion par défaut en %1</translation>
+    </message>
+    <message>
+        <source>change the attached file %1</source>
+        <translation>la modification du fichier joint %1</translation>
+    </message>
+    <message>
+        <source>replace the attached file %1</source>
+        <translation>le remplacement du fichier joint %1</translation>
+    </message>
+    <message>
+        <source>attach the file %1</source>
+        <translation>l&apos;ajout du fichier joint %1</translation>
+    </message>
+    <message>
+        <source>remove the attached file %1</source>
+        <translation>le retrait du fichier joint %1</translation>
+    </message>
+    <message>
+        <source>change the platform to %1 (%2)</source>
+        <translation>le changement de plateforme vers %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileOpener</name>
+    <message>
         <source>Loading  a profile</source>
         <translation>Charger un profil</translation>
     </message>
@@ -902,8 +1001,16 @@
         <translation>Fichiers XML (*.xml);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <source>&lt;none&gt;</source>
-        <translation>&lt;aucun&gt;</translation>
+        <source>Rirezav Ivuzov</source>
+        <translation>Rirezav Ivuzov</translation>
+    </message>
+    <message>
+        <source>The profile %1 could not be opened.</source>
+        <translation>Le profil %1 n&apos;a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>The file holds no profile.</source>
+        <translation>Le fichier ne contient aucun profil.</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1090,96 @@
             <numerusform>%n problème à examiner avant que le profil parte vers les clients&#xa0;:</numerusform>
             <numerusform>%n problèmes à examiner avant que le profil parte vers les clients&#xa0;:</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSaver</name>
+    <message>
+        <source>Rirezav Ivuzov</source>
+        <translation>Rirezav Ivuzov</translation>
+    </message>
+    <message>
+        <source>Please first load or create a new profile.</source>
+        <translation>Veuillez d&apos;abord charger un profil ou en créer un nouveau.</translation>
+    </message>
+    <message>
+        <source>Save Profile As ...</source>
+        <translation>Enregistrer le profil sous ...</translation>
+    </message>
+    <message>
+        <source>XML Files(*.xml);;All Files (*)</source>
+        <translation>Fichiers XML (*.xml);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Please note you didn&apos;t provide a server for the connection.</source>
+        <translation>Veuillez noter qu&apos;aucun serveur n&apos;est indiqué pour la connexion.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... et %n autre.</numerusform>
+            <numerusform>... et %n autres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The profile has problems that clients may refuse:</source>
+        <translation>Le profil présente des problèmes que les clients risquent de refuser&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Save it anyway?</source>
+        <translation>L&apos;enregistrer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Enregistrer quand même</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened or saved here.</source>
+        <translation>Un autre programme a modifié %1 depuis son ouverture ou son enregistrement ici.</translation>
+    </message>
+    <message>
+        <source>Overwrite it with the profile edited here, or reload it and lose the changes made here?</source>
+        <translation>Voulez-vous l&apos;écraser avec le profil modifié ici, ou le recharger et perdre les modifications faites ici&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Écraser</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Failed to save the profile: %1</source>
+        <comment>%1 is the file name</comment>
+        <translation>Impossible d&apos;enregistrer le profil&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Save asks where to write them.</source>
+        <translation>Enregistrer vous demandera où les écrire.</translation>
+    </message>
+    <message>
+        <source>Save writes them to %1.</source>
+        <translation>Enregistrer les écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes you made?</source>
+        <translation>Voulez-vous enregistrer vos modifications&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>RecentProfiles</name>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Le fichier n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>It is a folder now.</source>
+        <translation>C&apos;est désormais un dossier.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1424,57 @@
     </message>
 </context>
 <context>
+    <name>Tamarin::PlatformChange</name>
+    <message>
+        <source>the new platform has no %1 connections</source>
+        <translation>la nouvelle plateforme n&apos;a pas de connexions %1</translation>
+    </message>
+    <message>
+        <source>the configuration %1 does not offer %2</source>
+        <translation>la configuration %1 ne propose pas %2</translation>
+    </message>
+    <message>
+        <source>kept; the new platform has no server setting for %1</source>
+        <translation>conservée&#xa0;; la nouvelle plateforme n&apos;a pas de paramètre de serveur pour %1</translation>
+    </message>
+    <message>
+        <source>kept; its server is empty on the new platform, which reads it from %1</source>
+        <translation>conservée&#xa0;; son serveur est vide sur la nouvelle plateforme, qui le lit dans %1</translation>
+    </message>
+    <message>
+        <source>kept</source>
+        <translation>conservée</translation>
+    </message>
+    <message>
+        <source>dropped: %1</source>
+        <translation>abandonnée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the default connection is dropped: %1</source>
+        <translation>la connexion par défaut est abandonnée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the new platform cannot hold it</source>
+        <translation>la nouvelle plateforme ne peut pas l&apos;accueillir</translation>
+    </message>
+    <message>
+        <source>value &quot;%1&quot; refused by the new checks (type %2, regular expression %3); back to the default &quot;%4&quot;</source>
+        <translation>valeur « %1 » refusée par les nouvelles vérifications (type %2, expression régulière %3)&#xa0;; retour à la valeur par défaut « %4 »</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>the new platform lacks it; kept as a custom key</source>
+        <translation>la nouvelle plateforme ne l&apos;a pas&#xa0;; conservé comme clé personnalisée</translation>
+    </message>
+    <message>
+        <source>the value is the new platform&apos;s default</source>
+        <translation>la valeur est celle par défaut de la nouvelle plateforme</translation>
+    </message>
+</context>
+<context>
     <name>Tamarin::ProfileTarget</name>
     <message>
         <source>none (%1)</source>
@@ -1385,6 +1633,49 @@
     <message>
         <source>Exit</source>
         <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>Vireo</name>
+    <message>
+        <source>The profile %1 could not be opened.</source>
+        <translation>Le profil %1 n&apos;a pas pu être ouvert.</translation>
+    </message>
+</context>
+<context>
+    <name>VireoMainWindow</name>
+    <message>
+        <source>Profile successfully saved: %1</source>
+        <comment>%1 is the file name</comment>
+        <translation>Profil enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Open a profile</source>
+        <translation>Ouvrir un profil</translation>
+    </message>
+    <message>
+        <source>Save the profile</source>
+        <translation>Enregistrer le profil</translation>
+    </message>
+    <message>
+        <source>Save the profile as</source>
+        <translation>Enregistrer le profil sous</translation>
+    </message>
+    <message>
+        <source>New profile</source>
+        <translation>Nouveau profil</translation>
+    </message>
+    <message>
+        <source>Search the settings</source>
+        <translation>Rechercher dans les paramètres</translation>
+    </message>
+    <message>
+        <source>Rirezav Ivuzov</source>
+        <translation>Rirezav Ivuzov</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
     </message>
 </context>
 <context>
