@@ -1,6 +1,7 @@
 #include "vireo.h"
 #include "vireomainwindow.h"
 
+#include <briskmainwindow.h>
 #include <briskshell.h>
 #include <defaultsetresources.h>
 #include <tamarin.h>
@@ -43,9 +44,11 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Lumotech"));
     QApplication::setApplicationName(QStringLiteral("Rirezav Ivuzov"));
     QApplication::setApplicationVersion(QStringLiteral("5.0.0.25013"));
-    // The settings' descriptions are kept in every language the editor
-    // speaks, so that a change of language shows them without reading the
-    // defaults again.
+    // In the user's language from the start: a profile that fails to open
+    // is reported in it. The settings' descriptions are kept in every
+    // language the editor speaks, so that a change of language shows them
+    // without reading the defaults again.
+    BriskMainWindow::loadTranslations(QStringLiteral("wren"));
     Tamarin::DescriptionLanguages::setKept(TranslationManager::instance()->availableLocales().values());
     // The profile or the start-up defaults are read on a thread of their own,
     // from as soon as the default sets are registered, while the window and

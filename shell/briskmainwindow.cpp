@@ -58,16 +58,13 @@ BriskMainWindow::BriskMainWindow(const QString &translatorNames, int initialWidt
 
     connect(this, &BriskMainWindow::scale, this, &BriskMainWindow::onScale);
 
-    TranslationManager *translations = TranslationManager::instance();
-    const QStringList names = m_translatorNames.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString &name : names)
-        translations->addTranslator(name);
-    // The language chosen last time, else the system's (the manager's own
-    // choice at its start); the pages are then made in it.
+    // The pages are made in the language chosen last time.
     if (m_remembers) {
-        translations->setLanguage(QSettings().value(languageKey).toString());
-        connect(translations, &TranslationManager::languageChanged, this,
+        loadTranslations(m_translatorNames);
+        connect(TranslationManager::instance(), &TranslationManager::languageChanged, this,
                 [](const QString &locale) { QSettings().setValue(languageKey, locale); });
+    } else {
+        addTranslations(m_translatorNames);
     }
 
     // Styled before the view is built: its widgets are then polished under
@@ -105,6 +102,23 @@ BriskMainWindow::BriskMainWindow(const QString &translatorNames, int initialWidt
 
     retranslateUi();
     m_deviceNotifications = 0;
+}
+
+void BriskMainWindow::addTranslations(const QString &translatorNames)
+{
+    TranslationManager *translations = TranslationManager::instance();
+    const QStringList names = translatorNames.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &name : names) {
+        if (!translations->hasTranslator(name))
+            translations->addTranslator(name);
+    }
+}
+
+void BriskMainWindow::loadTranslations(const QString &translatorNames)
+{
+    addTranslations(translatorNames);
+    // Else the system's language, the manager's own choice at its start.
+    TranslationManager::instance()->setLanguage(QSettings().value(languageKey).toString());
 }
 
 void BriskMainWindow::addTitlePage(WizardPage *page)

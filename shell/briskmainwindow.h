@@ -38,6 +38,11 @@ public:
     // sizes they are shown with.
     BriskMainWindow(const QString &translatorNames, int initialWidth, QWidget *parent = nullptr);
 
+    // The translations and the language a remembering window loads. A tool
+    // whose texts are made before its window (a message of its start-up)
+    // calls it first; the window then finds them loaded.
+    static void loadTranslations(const QString &translatorNames);
+
     void addTitlePage(WizardPage *page);
     void addPage(WizardPage *page);
     // Before the window is shown: the given width and the least height the
@@ -84,6 +89,7 @@ protected:
 #endif
 
 private:
+    static void addTranslations(const QString &translatorNames);
     // Whether the application's style sheet changed.
     bool applyScaledStyleAndCentreOnce();
     // The remembered place and style, or a size suited to the screen.

@@ -32,6 +32,7 @@ public:
     ~TranslationManager() override;
 
     void addTranslator(const QString &name);
+    bool hasTranslator(const QString &name) const { return m_translators.contains(name); }
     QActionGroup *actionGroup() const { return m_actionGroup; }
     QSet<QString> availableLocales() const { return m_availableLocales; }
     QStringList translationsDirectories() const { return m_translationsDirectories; }
