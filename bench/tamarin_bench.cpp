@@ -12,10 +12,11 @@
 //                                 alone, once after its warm-up, for a
 //                                 profiler:
 //     valgrind --tool=callgrind tamarin_bench --only "platform change" --ours-only
-//   tamarin_bench --peak-all [--description-languages de_DE,fr_FR]
-//                                 peak memory after setPlatform(Platform::all),
-//                                 keeping the descriptions of those languages
-//                                 besides en_US's (as the editor does)
+//   tamarin_bench --peak-all      peak memory after setPlatform(Platform::all)
+//   --description-languages de_DE,fr_FR
+//                                 with any of the above: the descriptions of
+//                                 those languages kept besides en_US's, as
+//                                 the editor keeps them
 //   tamarin_bench --peak-growth   peak memory per changed key of a profile of
 //                                 200,000 changed keys
 //   tamarin_bench --peak-attachment
@@ -323,10 +324,12 @@ int main(int argc, char *argv[])
         const qsizetype at = arguments.indexOf(name);
         return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
     };
+    // The editor keeps its languages' descriptions besides en_US; the tool
+    // and the timed rows, unless asked, en_US alone.
+    const QStringList languages =
+        option(QStringLiteral("--description-languages")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    DescriptionLanguages::setKept(languages);
     if (arguments.contains(QStringLiteral("--peak-all"))) {
-        const QStringList languages =
-            option(QStringLiteral("--description-languages")).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        DescriptionLanguages::setKept(languages);
         Registry registry;
         registry.setPlatform(Platform::all(), QStringLiteral("standard"));
         const QString kept = languages.isEmpty() ? QString()

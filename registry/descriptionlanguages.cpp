@@ -34,6 +34,11 @@ QStringList DescriptionLanguages::kept()
     return languages().mid(1);
 }
 
+qsizetype DescriptionLanguages::count()
+{
+    return languages().size();
+}
+
 bool DescriptionLanguages::isKept(QStringView language)
 {
     return language.isEmpty() || languages().contains(language);

@@ -20,6 +20,8 @@ public:
     // The languages kept besides en_US, in locale names such as "de_DE".
     static void setKept(const QStringList &languages);
     static QStringList kept();
+    // How many languages are kept, en_US included.
+    static qsizetype count();
 
     // Whether descriptions in language are kept; en_US always is, and so
     // is a description that names no language (it counts as en_US).

@@ -143,23 +143,26 @@ NodeValue Node::description(QStringView language) const
 {
     if (!m_descriptions)
         return NodeValue();
-    const NodeValue *found = m_descriptions->find(language);
-    if (!found && !language.isEmpty())
-        found = m_descriptions->find(DescriptionLanguages::fallback());
-    return found ? *found : NodeValue();
+    if (language.isEmpty() || m_descriptions->contains(language))
+        return m_descriptions->find(language);
+    return m_descriptions->find(DescriptionLanguages::fallback());
 }
 
 NodeValue Node::descriptionIn(QStringView language) const
 {
-    const NodeValue *found = m_descriptions ? m_descriptions->find(language) : nullptr;
-    return found ? *found : NodeValue();
+    return m_descriptions ? m_descriptions->find(language) : NodeValue();
 }
 
 void Node::setDescription(const NodeValue &description)
 {
+    setDescription(description.toUtf8(), description.config(), description.lang());
+}
+
+void Node::setDescription(const QByteArray &utf8, const QString &config, const QString &language)
+{
     if (!m_descriptions)
         m_descriptions = std::make_unique<Descriptions>();
-    m_descriptions->set(description);
+    m_descriptions->set(utf8, config, language);
 }
 
 int Node::state() const

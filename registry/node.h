@@ -54,6 +54,8 @@ public:
     // Keeps description as the node's one in its language (en_US when it
     // names none), replacing the one it had in that language.
     void setDescription(const NodeValue &description);
+    // The same for a text in UTF-8, as a reader reads it.
+    void setDescription(const QByteArray &utf8, const QString &config, const QString &language);
     virtual int state() const;
     virtual int setState(int state);
     virtual int markDeleted() = 0;

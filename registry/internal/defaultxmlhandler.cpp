@@ -20,8 +20,9 @@ namespace Tamarin {
 
 namespace {
 
-// Whether a candidate description replaces the present one; rows and columns
-// are: neither, language only, configuration only, both.
+// Whether a candidate description replaces the present one of its language
+// (empty for none); rows and columns are: neither, language only,
+// configuration only, both.
 bool replacesDescription(const NodeValue &present, const NodeValue &candidate)
 {
     static constexpr bool take[4][4] = {
@@ -246,10 +247,7 @@ bool DefaultXmlHandler::wantsText() const
         return true;
     // Descriptions in the languages not kept and in other configurations
     // are never taken.
-    if (element.kind == Kind::NodeDescription)
-        return (element.config == 0 || text(element.config) == XmlNames::descriptionConfig())
-            && m_keptLanguage[size_t(element.language)];
-    return false;
+    return wantsDescription(element);
 }
 
 void DefaultXmlHandler::enter(Node *node)
@@ -318,16 +316,44 @@ void DefaultXmlHandler::paramText(const QString &text)
     static_cast<NodeKey *>(m_current)->setParam(index == ParamValue ? ParamDefault : index, text.trimmed(), ModeStored);
 }
 
+bool DefaultXmlHandler::wantsDescription(const Element &element) const
+{
+    return element.kind == Kind::NodeDescription
+        && (element.config == 0 || text(element.config) == XmlNames::descriptionConfig())
+        && m_keptLanguage[size_t(element.language)];
+}
+
+XmlTextSink *DefaultXmlHandler::textSink()
+{
+    // A description comes as UTF-8, in which the node keeps it.
+    if (skipping() || !applies() || m_elements.empty() || !wantsDescription(m_elements.back()))
+        return nullptr;
+    m_descriptionSink.start();
+    return &m_descriptionSink;
+}
+
+void DefaultXmlHandler::DescriptionSink::finish()
+{
+    // A copy no larger than the text: the buffer is read into again.
+    const QByteArrayView text = QByteArrayView(m_text).trimmed();
+    m_handler->descriptionRead(QByteArray(text.data(), text.size()));
+}
+
 void DefaultXmlHandler::descriptionText(const QString &text)
 {
+    if (wantsDescription(m_elements.back()))
+        descriptionRead(text.trimmed().toUtf8());
+}
+
+void DefaultXmlHandler::descriptionRead(const QByteArray &utf8)
+{
     const Element &element = m_elements.back();
-    const NodeValue candidate(text.trimmed(), this->text(element.config), this->text(element.language));
-    if (!candidate.config().isEmpty() && candidate.config() != XmlNames::descriptionConfig())
-        return;
-    if (!m_keptLanguage[size_t(element.language)])
-        return;
-    if (replacesDescription(m_current->descriptionIn(candidate.lang()), candidate))
-        m_current->setDescription(candidate);
+    const QString &config = text(element.config);
+    const QString &language = text(element.language);
+    // Only whether it is there and written for a configuration counts.
+    const NodeValue present = m_current->descriptionIn(language);
+    if (replacesDescription(present, NodeValue(QString(), config, language)))
+        m_current->setDescription(utf8, config, language);
 }
 
 } // namespace Tamarin

@@ -16,28 +16,34 @@ bool sameLanguage(QStringView a, QStringView b)
 
 } // namespace
 
-const NodeValue *Descriptions::find(QStringView language) const
+const Descriptions::Entry *Descriptions::entry(QStringView language) const
 {
-    for (const NodeValue &entry : m_entries) {
-        if (sameLanguage(entry.lang(), language))
-            return &entry;
+    for (const Entry &candidate : m_entries) {
+        if (sameLanguage(candidate.language, language))
+            return &candidate;
     }
     return nullptr;
 }
 
-void Descriptions::set(const NodeValue &description)
+NodeValue Descriptions::find(QStringView language) const
 {
-    for (NodeValue &entry : m_entries) {
-        if (sameLanguage(entry.lang(), description.lang())) {
-            entry = description;
+    const Entry *found = entry(language);
+    return found ? NodeValue(QString::fromUtf8(found->text), found->config, found->language) : NodeValue();
+}
+
+void Descriptions::set(const QByteArray &utf8, const QString &config, const QString &language)
+{
+    for (Entry &candidate : m_entries) {
+        if (sameLanguage(candidate.language, language)) {
+            candidate = Entry{utf8, config, language};
             return;
         }
     }
     // Most nodes get their descriptions one after the other in every kept
     // language: room for all of them at the first.
     if (m_entries.empty())
-        m_entries.reserve(size_t(DescriptionLanguages::kept().size()) + 1);
-    m_entries.push_back(description);
+        m_entries.reserve(size_t(DescriptionLanguages::count()));
+    m_entries.push_back(Entry{utf8, config, language});
 }
 
 } // namespace Tamarin
