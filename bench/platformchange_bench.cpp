@@ -7,6 +7,7 @@
 #include "benchharness.h"
 #include "platform/platformselector.h"
 #include "registryeditor/registrytreeview.h"
+#include "shared/editingsession.h"
 
 #include <defaultsetresources.h>
 #include <tamarin.h>
@@ -41,10 +42,10 @@ void addModifiedKeys(Registry &registry)
 class ExpandedTree final
 {
 public:
-    explicit ExpandedTree(Registry *registry) : m_view(registry)
+    explicit ExpandedTree(Registry *registry) : m_session(registry), m_view(&m_session)
     {
         m_view.findChild<QCheckBox *>(QStringLiteral("showAllSettings"))->setChecked(true);
-        m_tree = m_view.findChild<QTreeView *>();
+        m_tree = m_view.tree();
         m_tree->expandAll();
         m_view.resize(600, 800);
         m_view.show();
@@ -69,6 +70,7 @@ private:
         return count;
     }
 
+    EditingSession m_session;
     RegistryTreeView m_view;
     QTreeView *m_tree = nullptr;
 };

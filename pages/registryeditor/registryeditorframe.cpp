@@ -1,11 +1,12 @@
 #include "registryeditorframe.h"
 
 #include "registryeditor.h"
+#include "registrytreeview.h"
 
 #include <QVBoxLayout>
 
-RegistryEditorFrame::RegistryEditorFrame(Tamarin::Registry *registry, QWidget *parent)
-    : ContextInfoFrame(parent), m_editor(new RegistryEditor(registry, this))
+RegistryEditorFrame::RegistryEditorFrame(EditingSession *session, QWidget *parent)
+    : ContextInfoFrame(parent), m_editor(new RegistryEditor(session, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_editor);
@@ -23,3 +24,8 @@ QString RegistryEditorFrame::helpText() const
 }
 
 void RegistryEditorFrame::retranslateUi() {}
+
+void RegistryEditorFrame::focusSearch()
+{
+    m_editor->treeView()->focusSearch();
+}

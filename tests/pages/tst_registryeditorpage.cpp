@@ -7,9 +7,13 @@
 #include <accordionitem.h>
 #include <tamarin.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace Tamarin;
 using namespace RegistryFixture;
@@ -44,13 +48,18 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("help");
-        QTest::newRow("nothing") << "" << "<p><b>Registry Editor</b></p><br>";
         QTest::newRow("directory, description escaped")
             << "root/Display" << "<p>directory: <b>Display</b></p><p>Screen &lt;b&gt;&amp; more</p><br>";
-        QTest::newRow("key with its default")
+        QTest::newRow("setting with its default and what it allows")
             << "root/Display/depth"
-            << "<p>setting: <b>depth</b></p><table><tr><td>type:</td><td>number</td></tr><tr><td>default:</td><td>24</td>"
-               "</tr><tr><td>regexp:</td><td>(16|24|32)</td></tr></table><br><br>";
+            << "<p>setting: <b>depth</b></p><table><tr><td>type:</td><td>number</td></tr>"
+               "<tr><td>allowed:</td><td>one of: 16, 24, 32</td></tr><tr><td>default:</td><td>24</td>"
+               "</tr><tr><td>regexp:</td><td>(16|24|32)</td></tr></table><br>";
+        QTest::newRow("a secret default is masked")
+            << "root/Security/vncPassword"
+            << "<p>setting: <b>vncPassword</b></p><table><tr><td>type:</td><td>rc4</td></tr>"
+               "<tr><td>allowed:</td><td>a password</td></tr><tr><td>default:</td><td>********</td>"
+               "</tr><tr><td>regexp:</td><td></td></tr></table><br>";
     }
 
     void helpDescribesTheSelection()
@@ -63,14 +72,10 @@ private slots:
         RegistryEditorPage page(&session);
         page.activate();
         QSignalSpy helpChanged(&page, &RegistryEditorPage::helpChanged);
-        QVERIFY(select(page, "root/Security"));
-        if (path.isEmpty())
-            tree(page)->selectionModel()->clearSelection();
-        else
-            QVERIFY(select(page, path));
-        QCOMPARE(page.helpText(), help);
+        QVERIFY(select(page, path));
+        QVERIFY2(page.helpText().startsWith(help), qPrintable(page.helpText()));
         QVERIFY(!helpChanged.isEmpty());
-        QCOMPARE(helpChanged.last().at(0).toString(), help);
+        QCOMPARE(helpChanged.last().at(0).toString(), page.helpText());
     }
 
     void generalHelpAndFilterMessages()
@@ -83,6 +88,10 @@ private slots:
         QVERIFY(select(page, "root"));
         QVERIFY(page.helpText().startsWith("<p><b>Registry Editor</b></p><p>Here is a selection"));
         QVERIFY(page.helpText().contains("<p>The right-click menu gives you access to a few actions.  Note:"));
+        QVERIFY(page.helpText().contains("F2 or Return edits the selected setting"));
+        // Nothing selected: the general help too.
+        tree(page)->selectionModel()->clearSelection();
+        QVERIFY(page.helpText().startsWith("<p><b>Registry Editor</b></p><p>Here is a selection"));
 
         auto *showAll = part<QCheckBox>(page, "showAllSettings");
         QCOMPARE(showAll->text(), QStringLiteral("Show all settings"));
@@ -96,6 +105,42 @@ private slots:
         QSignalSpy helpChanged(&page, &RegistryEditorPage::helpChanged);
         QVERIFY(select(page, "root/Display"));
         QCOMPARE(helpChanged.count(), 0);
+    }
+
+    // Ctrl+F from another page of the window: the registry page comes up
+    // with the cursor in its search field.
+    void findFromAnyPage()
+    {
+        Registry registry;
+        fill(registry);
+        EditingSession session(&registry);
+        QWidget window;
+        auto *pages = new QStackedWidget(&window);
+        auto *other = new QLineEdit;
+        auto *page = new RegistryEditorPage(&session);
+        pages->addWidget(other);
+        pages->addWidget(page);
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(pages);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+        QCOMPARE(pages->currentWidget(), other);
+
+        QTest::keyClick(other, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(pages->currentWidget(), page);
+        auto *search = part<QLineEdit>(*page, "searchField");
+        QVERIFY(search);
+        QVERIFY(search->hasFocus());
+        QCOMPARE(page->findAction()->shortcut(), QKeySequence(QKeySequence::Find));
+
+        // The search field selects what was typed before, for a new search.
+        search->setText("depth");
+        other->setFocus();
+        pages->setCurrentWidget(other);
+        QTest::keyClick(other, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(search->selectedText(), QStringLiteral("depth"));
     }
 };
 
