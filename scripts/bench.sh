@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/rel"
 repetitions=${1:-7}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j2 --target rirezav-ivuzov tamarin_bench platformchange_bench startup_bench startup_floor >/dev/null
+cmake --build "$build" -j2 --target rirezav-ivuzov tamarin_bench platformchange_bench searchfilter_bench startup_bench startup_floor >/dev/null
 
 bench="$build/bench"
 work=$(mktemp -d)
@@ -19,6 +19,7 @@ export QT_QPA_PLATFORM=offscreen
   "$bench/startup_bench" "$build/app/rirezav-ivuzov" "$bench/startup_floor" --repetitions $((2 * repetitions + 1))
   "$bench/tamarin_bench" --repetitions "$repetitions"
   "$bench/platformchange_bench" --repetitions "$repetitions"
+  "$bench/searchfilter_bench" --repetitions "$repetitions"
   "$bench/tamarin_bench" --peak-all
   "$bench/tamarin_bench" --write-profile "$work/large-profile.xml"
   "$bench/tamarin_bench" --peak-profile "$work/large-profile.xml"

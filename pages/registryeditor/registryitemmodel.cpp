@@ -69,8 +69,10 @@ bool RegistryItemModel::isShown(const Node *node) const
 
 const RegistryItemModel::Rows &RegistryItemModel::rowsOf(const Node *dir) const
 {
-    auto known = m_rows.constFind(dir);
-    if (known == m_rows.constEnd()) {
+    if (dir == m_lastDir)
+        return *m_lastRows;
+    auto known = m_rows.find(dir);
+    if (known == m_rows.end()) {
         Rows rows;
         const QList<Node *> children = dir->children();
         for (Node *child : children) {
@@ -79,9 +81,11 @@ const RegistryItemModel::Rows &RegistryItemModel::rowsOf(const Node *dir) const
                 rows.children.append(child);
             }
         }
-        known = m_rows.insert(dir, rows);
+        known = m_rows.emplace(dir, std::move(rows)).first;
     }
-    return *known;
+    m_lastDir = dir;
+    m_lastRows = &known->second;
+    return known->second;
 }
 
 int RegistryItemModel::rowOf(const Node *node) const
@@ -100,7 +104,8 @@ const Node *RegistryItemModel::dirOf(const QModelIndex &parent) const
 void RegistryItemModel::forgetComputed() const
 {
     m_rows.clear();
-    m_searchTexts.clear();
+    m_lastDir = nullptr;
+    m_lastRows = nullptr;
 }
 
 QModelIndex RegistryItemModel::indexOfNode(const Node *node, int column) const
@@ -167,12 +172,15 @@ QVariant RegistryItemModel::display(const Node *node, int column) const
     return key->hasDefault() ? shownText(key, key->value(ModeDefault)) : tr("(custom)");
 }
 
-QString RegistryItemModel::searchText(const Node *node) const
+QString RegistryItemModel::searchText(const Node *node, int row) const
 {
-    auto known = m_searchTexts.constFind(node);
-    if (known == m_searchTexts.constEnd())
-        known = m_searchTexts.insert(node, (node->path() + QLatin1Char('\n') + node->description()).toLower());
-    return *known;
+    auto &rows = const_cast<Rows &>(rowsOf(node->parent()));
+    if (rows.searchTexts.isEmpty()) {
+        rows.searchTexts.reserve(rows.children.size());
+        for (const Node *child : std::as_const(rows.children))
+            rows.searchTexts.append((child->path() + QLatin1Char('\n') + child->description()).toLower());
+    }
+    return rows.searchTexts.at(row);
 }
 
 QVariant RegistryItemModel::data(const QModelIndex &index, int role) const
@@ -209,7 +217,7 @@ QVariant RegistryItemModel::data(const QModelIndex &index, int role) const
     case PathRole:
         return NodePath(shown->path()).components().join(QLatin1Char('/'));
     case SearchTextRole:
-        return searchText(shown);
+        return searchText(shown, index.row());
     default:
         return {};
     }
@@ -261,10 +269,10 @@ void RegistryItemModel::beginInsertNode(const Node *inNode)
         return;
     const QModelIndex parent = indexOfNode(parentDir);
     m_arriving = inNode;
-    m_rows.remove(parentDir);
+    forgetComputed();
     const int row = rowOf(inNode);
     m_arriving = nullptr;
-    m_rows.remove(parentDir);
+    forgetComputed();
     beginInsertRows(parent, row, row);
 }
 

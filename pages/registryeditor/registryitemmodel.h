@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStack>
 
+#include <unordered_map>
+
 namespace Tamarin {
 class Node;
 class Registry;
@@ -68,6 +70,7 @@ private:
     struct Rows {
         QList<Tamarin::Node *> children;      // the children shown, in order
         QHash<const Tamarin::Node *, int> row; // each one's position
+        QList<QString> searchTexts;           // by row, made when first asked for
     };
 
     const Rows &rowsOf(const Tamarin::Node *dir) const;
@@ -75,7 +78,7 @@ private:
     int rowOf(const Tamarin::Node *node) const;
     const Tamarin::Node *dirOf(const QModelIndex &parent) const;
     QVariant display(const Tamarin::Node *node, int column) const;
-    QString searchText(const Tamarin::Node *node) const;
+    QString searchText(const Tamarin::Node *node, int row) const;
     void forgetComputed() const;
 
     Tamarin::Registry *m_registry = nullptr; // not owned
@@ -86,7 +89,11 @@ private:
     // while its row is worked out.
     const Tamarin::Node *m_arriving = nullptr;
 
-    // Worked out on demand and forgotten at every change of structure.
-    mutable QHash<const Tamarin::Node *, Rows> m_rows;
-    mutable QHash<const Tamarin::Node *, QString> m_searchTexts;
+    // Worked out on demand and forgotten at every change of structure. The
+    // views and proxies ask for the rows of one directory many times over:
+    // the last one asked for is kept at hand (the map keeps its entries in
+    // place).
+    mutable std::unordered_map<const Tamarin::Node *, Rows> m_rows;
+    mutable const Tamarin::Node *m_lastDir = nullptr;
+    mutable const Rows *m_lastRows = nullptr;
 };

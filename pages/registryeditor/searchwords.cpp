@@ -13,3 +13,10 @@ bool SearchWords::areIn(const QString &foldedText) const
     }
     return true;
 }
+
+bool SearchWords::narrows(const SearchWords &other) const
+{
+    return std::all_of(other.m_words.cbegin(), other.m_words.cend(), [this](const QString &wider) {
+        return std::any_of(m_words.cbegin(), m_words.cend(), [&](const QString &word) { return word.contains(wider); });
+    });
+}

@@ -13,6 +13,9 @@ public:
     bool isEmpty() const { return m_words.isEmpty(); }
     // foldedText is already in lower case.
     bool areIn(const QString &foldedText) const;
+    // Whether every text these words are in holds the other words too: each
+    // of the other words lies within one of these.
+    bool narrows(const SearchWords &other) const;
 
 private:
     QStringList m_words; // in lower case

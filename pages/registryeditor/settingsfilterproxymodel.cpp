@@ -13,7 +13,7 @@ void SettingsFilterProxyModel::setSourceModel(QAbstractItemModel *source)
         return;
     if (sourceModel())
         disconnect(sourceModel(), nullptr, this, nullptr);
-    // Connected before the proxy's own handlers, so that the verdicts are
+    // Connected before the proxy's own handlers, so that the matches are
     // forgotten before the proxy looks at the rows again: a change of value
     // can make a setting modified or not, and rows move when others come or
     // go.
@@ -36,8 +36,7 @@ void SettingsFilterProxyModel::setSearchText(const QString &text)
     beginResetModel();
     m_searchText = text;
     m_words = SearchWords(text);
-    m_verdicts.clear();
-    m_matchCount = -1;
+    m_matchesFound = false;
     endResetModel();
     emit matchesChanged();
 }
@@ -48,69 +47,91 @@ void SettingsFilterProxyModel::setOnlyModified(bool onlyModified)
         return;
     beginResetModel();
     m_onlyModified = onlyModified;
-    m_verdicts.clear();
-    m_matchCount = -1;
+    m_matchesFound = false;
+    m_lastMatchesUsable = false;
     endResetModel();
     emit matchesChanged();
 }
 
 void SettingsFilterProxyModel::forgetMatches()
 {
-    m_verdicts.clear();
-    m_matchCount = -1;
+    m_matchesFound = false;
+    m_lastMatchesUsable = false;
     emit matchesChanged();
 }
 
-bool SettingsFilterProxyModel::matchesSource(const QModelIndex &sourceIndex) const
+bool SettingsFilterProxyModel::matches(const QModelIndex &sourceIndex) const
 {
-    const RowKey key{sourceIndex.internalPointer(), sourceIndex.row()};
-    auto known = m_verdicts.constFind(key);
-    if (known != m_verdicts.constEnd())
-        return *known;
-    bool match = m_words.areIn(sourceIndex.data(RegistryItemModel::SearchTextRole).toString());
-    if (match && m_onlyModified) {
-        // A changed setting, or a directory the user made; a directory that
-        // only holds changes is kept for them.
-        const bool directory = sourceIndex.data(RegistryItemModel::DirectoryRole).toBool();
-        match = sourceIndex.data(RegistryItemModel::ModifiedRole).toBool()
-            && (!directory || sourceIndex.data(RegistryItemModel::CustomRole).toBool());
+    if (!m_words.areIn(sourceIndex.data(RegistryItemModel::SearchTextRole).toString()))
+        return false;
+    if (!m_onlyModified)
+        return true;
+    // A changed setting, or a directory the user made; a directory that only
+    // holds changes is kept for them.
+    const bool directory = sourceIndex.data(RegistryItemModel::DirectoryRole).toBool();
+    return sourceIndex.data(RegistryItemModel::ModifiedRole).toBool()
+        && (!directory || sourceIndex.data(RegistryItemModel::CustomRole).toBool());
+}
+
+void SettingsFilterProxyModel::collectMatches(const QModelIndex &sourceParent) const
+{
+    const QAbstractItemModel *source = sourceModel();
+    const int rows = source->rowCount(sourceParent);
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex child = source->index(row, 0, sourceParent);
+        if (matches(child))
+            m_matchList.append({child, keyOf(sourceParent, row)});
+        collectMatches(child);
     }
-    m_verdicts.insert(key, match);
-    return match;
+}
+
+void SettingsFilterProxyModel::findMatches() const
+{
+    if (m_matchesFound)
+        return;
+    m_matchesFound = true;
+    const bool narrower = m_lastMatchesUsable && m_words.narrows(m_lastWords);
+    const QList<Match> candidates = std::exchange(m_matchList, {});
+    m_matches.clear();
+    if (!isFiltering() || !sourceModel()) {
+        m_matchList.clear();
+    } else if (narrower) {
+        for (const Match &candidate : candidates) {
+            if (matches(candidate.index))
+                m_matchList.append(candidate);
+        }
+    } else {
+        collectMatches(QModelIndex());
+    }
+    m_matches.reserve(m_matchList.size());
+    for (const Match &match : std::as_const(m_matchList))
+        m_matches.insert(match.key);
+    auto *self = const_cast<SettingsFilterProxyModel *>(this);
+    self->m_lastWords = m_words;
+    self->m_lastMatchesUsable = isFiltering();
 }
 
 bool SettingsFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
-    if (m_words.isEmpty() && !m_onlyModified)
+    if (!isFiltering())
         return true;
-    return matchesSource(sourceModel()->index(sourceRow, 0, sourceParent));
+    findMatches();
+    return m_matches.contains(keyOf(sourceParent, sourceRow));
 }
 
 bool SettingsFilterProxyModel::isMatch(const QModelIndex &index) const
 {
-    if (!index.isValid() || (m_words.isEmpty() && !m_onlyModified))
+    if (!index.isValid() || !isFiltering())
         return false;
-    return matchesSource(mapToSource(index.siblingAtColumn(0)));
-}
-
-int SettingsFilterProxyModel::countMatches(const QModelIndex &sourceParent) const
-{
-    const QAbstractItemModel *source = sourceModel();
-    int count = 0;
-    const int rows = source->rowCount(sourceParent);
-    for (int row = 0; row < rows; ++row) {
-        const QModelIndex child = source->index(row, 0, sourceParent);
-        count += matchesSource(child) ? 1 : 0;
-        count += countMatches(child);
-    }
-    return count;
+    findMatches();
+    const QModelIndex source = mapToSource(index.siblingAtColumn(0));
+    return m_matches.contains(keyOf(source.parent(), source.row()));
 }
 
 int SettingsFilterProxyModel::matchCount() const
 {
-    if (m_words.isEmpty() && !m_onlyModified)
+    if (!isFiltering())
         return 0;
-    if (m_matchCount < 0)
-        m_matchCount = sourceModel() ? countMatches(QModelIndex()) : 0;
-    return m_matchCount;
+    findMatches();
+    return int(m_matchList.size());
 }

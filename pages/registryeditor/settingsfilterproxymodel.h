@@ -2,13 +2,19 @@
 
 #include "searchwords.h"
 
-#include <QHash>
+#include <QList>
+#include <QModelIndex>
+#include <QSet>
 #include <QSortFilterProxyModel>
 
 // What the user narrows the tree to: the nodes whose path or description
 // holds every word searched for, only those that differ from the defaults
 // when asked ("Show only modified"), and the directories that lead to them.
 // Each change of what is asked resets the model.
+//
+// The matches are found in one pass over the source the first time they are
+// needed, and then only looked up; a search that narrows the last one (more
+// letters typed, a word added) looks among the last matches alone.
 class SettingsFilterProxyModel final : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -38,22 +44,45 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
-    bool matchesSource(const QModelIndex &sourceIndex) const;
-    int countMatches(const QModelIndex &sourceParent) const;
+    // A source row by its parent and its own row: the proxy asks about rows
+    // by their parent, and making each row's index would cost more than the
+    // answer.
+    struct RowKey {
+        const void *parentPointer;
+        int parentRow;
+        int row;
+        bool operator==(const RowKey &other) const = default;
+    };
+    friend size_t qHash(const RowKey &key, size_t seed)
+    {
+        return qHashMulti(seed, key.parentPointer, key.parentRow, key.row);
+    }
+    static RowKey keyOf(const QModelIndex &sourceParent, int row)
+    {
+        return {sourceParent.internalPointer(), sourceParent.row(), row};
+    }
+    struct Match {
+        QModelIndex index;
+        RowKey key;
+    };
+
+    bool isFiltering() const { return !m_words.isEmpty() || m_onlyModified; }
+    bool matches(const QModelIndex &sourceIndex) const;
+    void findMatches() const;
+    void collectMatches(const QModelIndex &sourceParent) const;
     void forgetMatches();
 
     QString m_searchText;
     SearchWords m_words;
     bool m_onlyModified = false;
 
-    // Each source row's verdict, worked out once per filter: the proxy asks
-    // again for every directory above a row. Forgotten at every change.
-    struct RowKey {
-        const void *parent;
-        int row;
-        bool operator==(const RowKey &other) const = default;
-    };
-    friend size_t qHash(const RowKey &key, size_t seed) { return qHashMulti(seed, key.parent, key.row); }
-    mutable QHash<RowKey, bool> m_verdicts;
-    mutable int m_matchCount = -1; // -1 until counted
+    // The source rows that match, found once per filter and forgotten at
+    // every change of the source.
+    mutable bool m_matchesFound = false;
+    mutable QList<Match> m_matchList; // in the source's order
+    mutable QSet<RowKey> m_matches;
+    // Whether the last matches still stand for the source: a narrower
+    // search looks among them.
+    bool m_lastMatchesUsable = false;
+    SearchWords m_lastWords;
 };

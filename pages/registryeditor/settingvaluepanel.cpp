@@ -33,6 +33,13 @@ SettingValuePanel::SettingValuePanel(EditingSession *session, QWidget *parent)
     m_refusal->setTextFormat(Qt::PlainText);
     m_refusalIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
     m_refusalIcon->setAccessibleName(tr("Not accepted"));
+    // The reason's line keeps its place, so that the tree above does not
+    // move when a value is refused.
+    for (QWidget *widget : {static_cast<QWidget *>(m_refusalIcon), static_cast<QWidget *>(m_refusal)}) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+    }
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -112,6 +119,17 @@ void SettingValuePanel::replaceEditor(ValueEditor *editor)
         connect(editor, &ValueEditor::commitRequested, this, &SettingValuePanel::commit);
         connect(editor, &ValueEditor::cancelRequested, this, &SettingValuePanel::cancel);
         connect(editor, &ValueEditor::edited, this, &SettingValuePanel::clearRefusalOnceAccepted);
+        // Tab goes from the tree to the field, then to "Reset to default":
+        // the field takes the place of the one it replaces.
+        QWidget *previous = m_emptyField;
+        const QList<QWidget *> controls = editor->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (QWidget *control : controls) {
+            if (control->focusPolicy() & Qt::TabFocus) {
+                setTabOrder(previous, control);
+                previous = control;
+            }
+        }
+        setTabOrder(previous, m_reset);
         if (hadFocus)
             editor->setFocus();
     }
