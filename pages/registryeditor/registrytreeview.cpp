@@ -110,6 +110,8 @@ RegistryTreeView::RegistryTreeView(EditingSession *session, QWidget *parent)
     connect(m_searchBar, &SettingsSearchBar::nextRequested, this, &RegistryTreeView::findNext);
     connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, &RegistryTreeView::showSelection);
     connect(keys, &TreeKeys::editRequested, m_valuePanel, &SettingValuePanel::focusEditor);
+    connect(keys, &TreeKeys::menuRequested, this, &RegistryTreeView::showMenuAtCurrentRow);
+    connect(keys, &TreeKeys::deleteRequested, m_commands, &SettingCommands::deleteCurrent);
     connect(m_valuePanel, &SettingValuePanel::leaveRequested, m_tree, [this] { m_tree->setFocus(); });
     connect(m_commands, &SettingCommands::created, this, &RegistryTreeView::selectPath);
     connect(m_help, &SettingHelpText::versionsRead, this, &RegistryTreeView::describeSelection);
@@ -133,14 +135,18 @@ void RegistryTreeView::retranslateUi()
 
 void RegistryTreeView::contextMenuEvent(QContextMenuEvent *event)
 {
-    QPoint position = event->globalPos();
-    // From the keyboard, the menu opens at the current row.
-    if (event->reason() == QContextMenuEvent::Keyboard && m_tree->currentIndex().isValid()) {
-        const QRect row = m_tree->visualRect(m_tree->currentIndex());
-        position = m_tree->viewport()->mapToGlobal(row.bottomLeft());
-    }
-    m_commands->showMenu(position);
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        showMenuAtCurrentRow();
+    else
+        m_commands->showMenu(event->globalPos());
     event->accept();
+}
+
+// From the keyboard, the menu opens at the current row.
+void RegistryTreeView::showMenuAtCurrentRow()
+{
+    const QRect row = m_tree->visualRect(m_tree->currentIndex());
+    m_commands->showMenu(m_tree->viewport()->mapToGlobal(row.isValid() ? row.bottomLeft() : QPoint()));
 }
 
 QModelIndex RegistryTreeView::indexOfPath(const QString &path) const

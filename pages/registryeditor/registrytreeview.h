@@ -64,6 +64,7 @@ private slots:
     void showSelection();
     void describeSelection();
     void showMatchCount();
+    void showMenuAtCurrentRow();
 
 private:
     Tamarin::Node *nodeAt(const QModelIndex &index) const;

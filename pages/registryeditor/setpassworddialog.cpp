@@ -30,6 +30,7 @@ SetPasswordDialog::SetPasswordDialog(const QString &settingName, QWidget *parent
     layout->addWidget(hint);
     layout->addWidget(m_problem);
     layout->addWidget(m_buttons);
+    setMinimumWidth(fontMetrics().averageCharWidth() * 50);
     connect(m_password, &QLineEdit::textChanged, this, &SetPasswordDialog::check);
     connect(m_confirmation, &QLineEdit::textChanged, this, &SetPasswordDialog::check);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

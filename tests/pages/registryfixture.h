@@ -113,16 +113,22 @@ inline ValueEditor *editor(const QWidget &view)
     return panel(view)->editor();
 }
 
-// Opens the context menu of the current node; the menu shown, or null.
-inline QMenu *openContextMenu(QWidget &view)
+// The context menu on screen, or null.
+inline QMenu *shownMenu(const QWidget &view)
 {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), view.mapToGlobal(QPoint(5, 5)));
-    QCoreApplication::sendEvent(treeView(view), &event);
     for (QMenu *menu : view.findChildren<QMenu *>()) {
         if (menu->isVisible())
             return menu;
     }
     return nullptr;
+}
+
+// Opens the context menu of the current node; the menu shown, or null.
+inline QMenu *openContextMenu(QWidget &view)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), view.mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(treeView(view), &event);
+    return shownMenu(view);
 }
 
 inline QAction *action(const QWidget &view, const char *name)

@@ -155,6 +155,33 @@ private slots:
         QCOMPARE(edited.count(), 4); // set, create, reset, delete: one edit each
     }
 
+    // Shift+F10 opens the current row's menu, as the menu key does; Delete
+    // removes what the user created even while the window is not active,
+    // when the window's shortcut cannot fire.
+    void menuAndDeleteFromTheKeyboard()
+    {
+        Editor editor;
+        QCOMPARE(editor.session.edits()->create("root/Network/mine", TypeString), int(Ok));
+        QVERIFY(select(editor.view, "root/Network/mine"));
+        QTreeView *treeView = tree(editor.view);
+        QVERIFY(!shownMenu(editor.view));
+        QTest::keyClick(treeView, Qt::Key_F10, Qt::ShiftModifier);
+        QMenu *menu = shownMenu(editor.view);
+        QVERIFY(menu);
+        QCOMPARE(menu->objectName(), QStringLiteral("settingMenu"));
+        const QRect row = treeView->visualRect(shown(editor.view, "root/Network/mine"));
+        QCOMPARE(menu->pos(), treeView->viewport()->mapToGlobal(row.bottomLeft()));
+        menu->hide();
+
+        QApplication::setActiveWindow(nullptr);
+        QVERIFY(!QApplication::activeWindow());
+        QTest::keyClick(treeView, Qt::Key_Delete);
+        QVERIFY(!editor.registry.node("root/Network/mine"));
+        QVERIFY(select(editor.view, "root/Network/mode"));
+        QTest::keyClick(treeView, Qt::Key_Delete);
+        QVERIFY(editor.registry.node("root/Network/mode"));
+    }
+
     // "Reset all below..." asks first, then brings every setting below the
     // directory back to its default in one edit; what the user made stays.
     void resetAllBelowAfterConfirmation()
