@@ -227,40 +227,11 @@ void RegistryTreeView::showMatchCount()
 
 void RegistryTreeView::findNext()
 {
-    // Depth first from the selection, wrapping once at the end; the start
-    // itself never matches.
-    const QModelIndex start = selectedIndex().isValid() ? selectedIndex() : m_filter->index(0, 0);
-    if (!start.isValid())
+    const QModelIndex next = m_filter->nextMatch(selectedIndex());
+    if (!next.isValid())
         return;
-    QModelIndex current = start;
-    bool wrapped = false;
-    forever {
-        if (m_filter->rowCount(current) > 0) {
-            current = m_filter->index(0, 0, current);
-        } else {
-            forever {
-                const QModelIndex parent = current.parent();
-                if (current.row() + 1 < m_filter->rowCount(parent)) {
-                    current = current.siblingAtRow(current.row() + 1);
-                    break;
-                }
-                if (!parent.isValid()) {
-                    if (wrapped)
-                        return;
-                    wrapped = true;
-                    current = m_filter->index(0, 0);
-                    break;
-                }
-                current = parent;
-            }
-        }
-        if (current == start)
-            return;
-        if (m_filter->isMatch(current))
-            break;
-    }
-    m_tree->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    m_tree->scrollTo(current);
+    m_tree->selectionModel()->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_tree->scrollTo(next);
 }
 
 void RegistryTreeView::showSelection()

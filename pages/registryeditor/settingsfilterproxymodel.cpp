@@ -135,3 +135,40 @@ int SettingsFilterProxyModel::matchCount() const
     findMatches();
     return int(m_matchList.size());
 }
+
+QModelIndex SettingsFilterProxyModel::nextMatch(const QModelIndex &after) const
+{
+    const QModelIndex first = index(0, 0);
+    if (!first.isValid() || !isFiltering())
+        return {};
+    const QModelIndex start = after.isValid() ? after.siblingAtColumn(0) : first;
+    if (!after.isValid() && isMatch(first))
+        return first;
+    QModelIndex current = start;
+    bool wrapped = false;
+    forever {
+        if (rowCount(current) > 0) {
+            current = index(0, 0, current);
+        } else {
+            forever {
+                const QModelIndex parent = current.parent();
+                if (current.row() + 1 < rowCount(parent)) {
+                    current = current.siblingAtRow(current.row() + 1);
+                    break;
+                }
+                if (!parent.isValid()) {
+                    if (wrapped)
+                        return {};
+                    wrapped = true;
+                    current = first;
+                    break;
+                }
+                current = parent;
+            }
+        }
+        if (current == start)
+            return {};
+        if (isMatch(current))
+            return current;
+    }
+}

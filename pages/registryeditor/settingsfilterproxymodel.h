@@ -35,6 +35,10 @@ public:
     bool isMatch(const QModelIndex &index) const;
     // The nodes that match, in the whole tree the source shows.
     int matchCount() const;
+    // The next matching row after `after` (of this model), depth first,
+    // wrapping once at the end; the first match when `after` is invalid.
+    // Invalid when no other row matches.
+    QModelIndex nextMatch(const QModelIndex &after) const;
 
 signals:
     // After every change of what matches: the filter's or the source's.

@@ -33,25 +33,30 @@ private slots:
         QTest::addColumn<bool>("onlyModified");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<int>("count");
-        QTest::newRow("nothing asked: everything, nothing counted")
-            << "" << false << QStringList{} << 0;
+        // The rows "Next" selects, one after the other, from no selection.
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("nothing asked: everything, nothing counted") << "" << false << QStringList{} << 0 << QStringList{};
         QTest::newRow("a name, with the directories above")
-            << "depth" << false << QStringList{"root", "root/Display", "root/Display/depth"} << 1;
+            << "depth" << false << QStringList{"root", "root/Display", "root/Display/depth"} << 1
+            << QStringList{"root/Display/depth"};
         QTest::newRow("any letter case; a path holds its directories' names")
             << "DISPLAY" << false
-            << QStringList{"root", "root/Display", "root/Display/depth", "root/Display/resolution"} << 3;
-        QTest::newRow("a description") << "SCREEN" << false << QStringList{"root", "root/Display"} << 1;
+            << QStringList{"root", "root/Display", "root/Display/depth", "root/Display/resolution"} << 3
+            << QStringList{"root/Display", "root/Display/depth", "root/Display/resolution", "root/Display"};
+        QTest::newRow("a description") << "SCREEN" << false << QStringList{"root", "root/Display"} << 1
+                                       << QStringList{"root/Display"};
         QTest::newRow("every word, in any order")
             << "ssid wifi" << false << QStringList{"root", "root/Network", "root/Network/Wifi", "root/Network/Wifi/ssid"}
-            << 1;
-        QTest::newRow("one word missing") << "ssid display" << false << QStringList{} << 0;
-        QTest::newRow("nothing matches") << "nowhere" << false << QStringList{} << 0;
+            << 1 << QStringList{"root/Network/Wifi/ssid"};
+        QTest::newRow("one word missing") << "ssid display" << false << QStringList{} << 0 << QStringList{};
+        QTest::newRow("nothing matches") << "nowhere" << false << QStringList{} << 0 << QStringList{};
         QTest::newRow("only modified")
             << "" << true << QStringList{"root", "root/Display", "root/Display/depth", "root/Network", "root/Network/mine"}
-            << 2;
+            << 2 << QStringList{"root/Display/depth", "root/Network/mine", "root/Display/depth"};
         QTest::newRow("only modified, searched") << "mine" << true
-                                                 << QStringList{"root", "root/Network", "root/Network/mine"} << 1;
-        QTest::newRow("only modified, nothing changed there") << "wifi" << true << QStringList{} << 0;
+                                                 << QStringList{"root", "root/Network", "root/Network/mine"} << 1
+                                                 << QStringList{"root/Network/mine"};
+        QTest::newRow("only modified, nothing changed there") << "wifi" << true << QStringList{} << 0 << QStringList{};
     }
 
     void filterAndCount()
@@ -60,6 +65,7 @@ private slots:
         QFETCH(bool, onlyModified);
         QFETCH(QStringList, shown);
         QFETCH(int, count);
+        QFETCH(QStringList, steps);
         Registry registry;
         RegistryFixture::fill(registry);
         QCOMPARE(registry.set("root/Display/depth", "32", ParamValue), int(Ok));
@@ -78,6 +84,13 @@ private slots:
         filter.setOnlyModified(onlyModified);
         QCOMPARE(shownPaths(filter), shown.isEmpty() && text.isEmpty() && !onlyModified ? shownPaths(model) : shown);
         QCOMPARE(filter.matchCount(), count);
+        QStringList visited;
+        QModelIndex at = filter.nextMatch({});
+        for (int step = 0; at.isValid() && step <= count; ++step) {
+            visited << at.data(RegistryItemModel::PathRole).toString();
+            at = filter.nextMatch(at);
+        }
+        QCOMPARE(visited, steps);
     }
 
     // The count and the rows follow the registry while a search stands.
