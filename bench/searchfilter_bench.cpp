@@ -5,6 +5,7 @@
 // The floor is a plain QSortFilterProxyModel doing the same match (every word,
 // any order, any case, in the path or the description) over a flat
 // QStringListModel of the same texts, its result counted.
+//   searchfilter_bench [--pairs N]
 
 #include "benchharness.h"
 #include "registryeditor/favouritesproxymodel.h"
@@ -84,8 +85,8 @@ int main(int argc, char *argv[])
     qputenv("LUMO_AUTO_UPDATE_PATH", "");
     initDefaultSets();
     qInstallMessageHandler(&silence);
-    const qsizetype at = app.arguments().indexOf(QStringLiteral("--repetitions"));
-    const int repetitions = at >= 0 && at + 1 < app.arguments().size() ? app.arguments().at(at + 1).toInt() : 7;
+    const qsizetype at = app.arguments().indexOf(QStringLiteral("--pairs"));
+    const int pairs = at >= 0 && at + 1 < app.arguments().size() ? app.arguments().at(at + 1).toInt() : 7;
 
     Registry registry;
     registry.setPlatform(Platform(version500), QStringLiteral("standard"));
@@ -104,9 +105,9 @@ int main(int argc, char *argv[])
     plain.setSourceModel(&flat);
 
     const QStringList typed = keystrokes();
-    BenchHarness harness(repetitions > 0 ? repetitions : 7);
+    BenchHarness harness(pairs > 0 ? pairs : 7);
     harness.compare(
-        QStringLiteral("search filter per keystroke, 5.0.0 (%1 settings)").arg(texts.size()), QStringLiteral("<= 1.5"),
+        QStringLiteral("search filter per keystroke, 5.0.0 (%1 settings)").arg(texts.size()), 1.5,
         [&] {
             search.setSearchText(QString());
             const qint64 elapsed = BenchHarness::timed([&] {

@@ -8,15 +8,19 @@ set(VIREO_PAGE_SOURCES
   shared/contextinfoframe.h
   shared/editingsession.cpp shared/editingsession.h
   shared/editoroptions.h
+  shared/groupedlistmodel.cpp shared/groupedlistmodel.h
+  shared/groupedlistview.cpp shared/groupedlistview.h
   shared/missingserverwarning.cpp shared/missingserverwarning.h
   shared/profileedits.cpp shared/profileedits.h
   shared/vireopage.cpp shared/vireopage.h
 
   title/profileeditortitle.cpp title/profileeditortitle.h
 
+  platform/platformchangedialog.cpp platform/platformchangedialog.h
   platform/platformframe.cpp platform/platformframe.h
   platform/platformpage.cpp platform/platformpage.h
   platform/platformselector.cpp platform/platformselector.h
+  platform/retargetreportmodel.cpp platform/retargetreportmodel.h
 
   connection/defaultconnectioneditor.cpp connection/defaultconnectioneditor.h
   connection/defaultconnectionframe.cpp connection/defaultconnectionframe.h
@@ -53,14 +57,21 @@ set(VIREO_PAGE_SOURCES
   registryeditor/valueeditor.cpp registryeditor/valueeditor.h
   registryeditor/valueeditorfactory.cpp registryeditor/valueeditorfactory.h
 
+  files/accountnames.cpp files/accountnames.h
+  files/attachedfilerules.cpp files/attachedfilerules.h
   files/buttondelegate.cpp files/buttondelegate.h
   files/filedetailswidget.cpp files/filedetailswidget.h
   files/filelistwidget.cpp files/filelistwidget.h
   files/fileseditor.cpp files/fileseditor.h
   files/filesframe.cpp files/filesframe.h
   files/filespage.cpp files/filespage.h
+  files/filesummary.cpp files/filesummary.h
 
+  finish/changelistmodel.cpp finish/changelistmodel.h
   finish/finishpage.cpp finish/finishpage.h
+  finish/problemlistmodel.cpp finish/problemlistmodel.h
+  finish/profilereview.cpp finish/profilereview.h
+  finish/profilereviewview.cpp finish/profilereviewview.h
 )
 list(TRANSFORM VIREO_PAGE_SOURCES PREPEND "${pages_dir}/")
 

@@ -4,13 +4,15 @@
 
 #include <functional>
 
+class ProfileReviewView;
 class QLabel;
 class QPushButton;
-class QTextBrowser;
+class QVBoxLayout;
 
-// The last page: a preview of the profile and the ways to save it, to the
-// session's output file, to the profile file or to a file the user chooses.
-// Whether there is anything to save is the session's answer.
+// The last page: the last look before the profile goes to the clients (a
+// ProfileReviewView: the differences from the platform's defaults, the
+// problems, the XML) and the ways to save it. Whether there is anything to
+// save is the session's answer.
 class FinishPage : public VireoPage
 {
     Q_OBJECT
@@ -40,9 +42,11 @@ private:
     bool saveTo(const QString &fileName, bool force);
 
     QLabel *m_caption = nullptr;
-    QTextBrowser *m_preview = nullptr;
+    QVBoxLayout *m_layout = nullptr;
+    // Built when the page is first refreshed: its lists and tabs would only
+    // slow the editor's start-up.
+    ProfileReviewView *m_review = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_saveAs = nullptr;
     std::function<void(int)> m_exit;
-    bool m_previewFontChosen = false;
 };

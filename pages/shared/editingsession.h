@@ -44,6 +44,14 @@ public:
     // Only the page on screen passes its help to the sidebar.
     bool isSelectedPage(const VireoPage *inPage) const;
 
+signals:
+    // Going to a place of the profile, asked from any page (the finish
+    // page's lists); the page that shows that place comes forward with it.
+    // path: a setting or directory ("root/..."), or an attached file's path.
+    void showSetting(const QString &path);
+    void showFile(const QString &path);
+    void showPlatform();
+
 public slots:
     // Every page calls it when it becomes the current page.
     void setSelectedPage(const VireoPage *inPage);
