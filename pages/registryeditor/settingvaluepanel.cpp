@@ -107,7 +107,8 @@ void SettingValuePanel::replaceEditor(ValueEditor *editor)
     }
     QWidget *focused = QApplication::focusWidget();
     const bool hadFocus = focused && (focused == old || old->isAncestorOf(focused));
-    grid->replaceWidget(old, next);
+    // The layout hands back the old field's item, which is ours to delete.
+    delete grid->replaceWidget(old, next);
     if (old != m_emptyField)
         delete old;
     m_editor = editor;
