@@ -27,7 +27,23 @@ void ValueEditor::watchTyping(QWidget *control)
 
 bool ValueEditor::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        // Escape is the field's, not a dialog's or the window's.
+        if (key->key() == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+        // Once what was typed is in the profile, undo and redo are the
+        // window's, which take the profile along; the control's own would
+        // change its text alone.
+        const bool undoOrRedo = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+            || key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+        if (undoOrRedo && !m_edited) {
+            event->ignore();
+            return true;
+        }
+    } else if (event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:

@@ -42,7 +42,8 @@ protected:
     // Return and Enter ask for a commit, Escape to leave the value as it
     // was, and leaving the control after a change asks for a commit: for the
     // controls that take typing. The keys do not reach the control, which
-    // keeps what was typed.
+    // keeps what was typed. Undo and redo there are the window's while
+    // nothing uncommitted is typed.
     void watchTyping(QWidget *control);
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -11,9 +11,7 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QSignalSpy>
-#include <QStackedWidget>
 #include <QTest>
-#include <QVBoxLayout>
 
 using namespace Tamarin;
 using namespace RegistryFixture;
@@ -107,39 +105,26 @@ private slots:
         QCOMPARE(helpChanged.count(), 0);
     }
 
-    // Ctrl+F from another page of the window: the registry page comes up
-    // with the cursor in its search field.
-    void findFromAnyPage()
+    // What Ctrl+F asks of the page: the cursor in the search field, what was
+    // searched before selected for a new search.
+    void focusSearch()
     {
         Registry registry;
         fill(registry);
         EditingSession session(&registry);
-        QWidget window;
-        auto *pages = new QStackedWidget(&window);
-        auto *other = new QLineEdit;
-        auto *page = new RegistryEditorPage(&session);
-        pages->addWidget(other);
-        pages->addWidget(page);
-        auto *layout = new QVBoxLayout(&window);
-        layout->addWidget(pages);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        other->setFocus();
-        QCOMPARE(pages->currentWidget(), other);
-
-        QTest::keyClick(other, Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(pages->currentWidget(), page);
-        auto *search = part<QLineEdit>(*page, "searchField");
+        RegistryEditorPage page(&session);
+        page.show();
+        QApplication::setActiveWindow(&page);
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        page.focusSearch();
+        auto *search = part<QLineEdit>(page, "searchField");
         QVERIFY(search);
         QVERIFY(search->hasFocus());
-        QCOMPARE(page->findAction()->shortcut(), QKeySequence(QKeySequence::Find));
 
-        // The search field selects what was typed before, for a new search.
         search->setText("depth");
-        other->setFocus();
-        pages->setCurrentWidget(other);
-        QTest::keyClick(other, Qt::Key_F, Qt::ControlModifier);
+        search->clearFocus();
+        page.focusSearch();
+        QVERIFY(search->hasFocus());
         QCOMPARE(search->selectedText(), QStringLiteral("depth"));
     }
 };

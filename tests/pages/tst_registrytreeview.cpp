@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QUndoStack>
 #include <QUuid>
 #include <QXmlStreamWriter>
 
@@ -110,6 +111,7 @@ private slots:
         QVERIFY(treeView->hasFocus());
         QCOMPARE(key(editor.registry, "root/Network/mode")->value(ModeUser), QStringLiteral("static"));
         QCOMPARE(field->text(), QStringLiteral("static"));
+        QCOMPARE(editor.session.undoStack()->count(), 1);
 
         QTest::keyClick(treeView, Qt::Key_Return);
         QVERIFY(field->hasFocus());
@@ -153,6 +155,68 @@ private slots:
         QVERIFY(!editor.registry.node("root/Network/mine"));
         QVERIFY(!shown(editor.view, "root/Network/mine").isValid());
         QCOMPARE(edited.count(), 4); // set, create, reset, delete: one edit each
+    }
+
+    // Every change made here is one step of the session's history; undoing
+    // it brings back the value, the default or the node, and the field
+    // follows. Ctrl+Z in a field whose value is in the profile is the
+    // window's undo; with text typed and not yet entered, the field's own.
+    void changesAreStepsOfTheSession()
+    {
+        Editor editor;
+        QUndoStack *steps = editor.session.undoStack();
+        QAction *undo = steps->createUndoAction(&editor.view);
+        undo->setShortcut(QKeySequence::Undo);
+        editor.view.addAction(undo); // as the window has it
+        editor.activate();
+        QVERIFY(select(editor.view, "root/Network/mode"));
+        editor.view.valuePanel()->focusEditor();
+        auto *field = editor.view.valuePanel()->editor()->findChild<QLineEdit *>();
+        QTest::keyClicks(field, "static");
+        QCOMPARE(steps->count(), 0);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(steps->count(), 1);
+        QCOMPARE(steps->undoText(), QStringLiteral("set root/Network/mode to static"));
+        QVERIFY(editor.session.isModified());
+        QTest::keyClicks(field, "-typed");
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(key(editor.registry, "root/Network/mode")->value(ModeUser), QStringLiteral("static"));
+        QTest::keyClick(field, Qt::Key_Escape);
+        editor.view.valuePanel()->focusEditor();
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(editor.registry.node("root/Network/mode")->isDefault());
+        QCOMPARE(field->text(), QStringLiteral("dhcp"));
+        QVERIFY(!editor.session.isModified());
+        steps->redo();
+        QCOMPARE(field->text(), QStringLiteral("static"));
+
+        // Reset beside the value, and "Reset all below", each one step.
+        editor.view.valuePanel()->findChild<QPushButton *>("resetValue")->click();
+        QCOMPARE(steps->undoText(), QStringLiteral("reset root/Network/mode to its default"));
+        steps->undo();
+        QCOMPARE(field->text(), QStringLiteral("static"));
+        QCOMPARE(editor.session.edits()->setValue("root/Network/Wifi/ssid", "home"), int(Ok));
+        QVERIFY(select(editor.view, "root/Network"));
+        ScopedDialogs dialogs;
+        dialogs->answerButton(QMessageBox::Reset);
+        action(editor.view, "resetAllBelowAction")->trigger();
+        QCOMPARE(steps->count(), 3);
+        steps->undo();
+        QCOMPARE(key(editor.registry, "root/Network/mode")->value(ModeUser), QStringLiteral("static"));
+        QCOMPARE(key(editor.registry, "root/Network/Wifi/ssid")->value(ModeUser), QStringLiteral("home"));
+
+        // Created, deleted, and both undone.
+        dialogs->answerText(QStringLiteral("mine"));
+        action(editor.view, "newSettingAction")->trigger();
+        QCOMPARE(steps->undoText(), QStringLiteral("create the setting root/Network/mine"));
+        QCOMPARE(selectedPaths(editor.view), QStringList{"root/Network/mine"});
+        action(editor.view, "deleteAction")->trigger();
+        QVERIFY(!editor.registry.node("root/Network/mine"));
+        steps->undo();
+        QVERIFY(shown(editor.view, "root/Network/mine").isValid());
+        steps->undo();
+        QVERIFY(!editor.registry.node("root/Network/mine"));
+        QVERIFY(!shown(editor.view, "root/Network/mine").isValid());
     }
 
     // Shift+F10 opens the current row's menu, as the menu key does; Delete
