@@ -1,6 +1,6 @@
 #pragma once
 
-// A small registry and helpers shared by the registry page's tests.
+// A small registry and the functions the registry page's tests share.
 
 #include "registryeditor/registryitemmodel.h"
 #include "registryeditor/registrytreeview.h"
