@@ -120,6 +120,15 @@ RegistryTreeView::RegistryTreeView(EditingSession *session, QWidget *parent)
     expandRoot();
 }
 
+RegistryTreeView::~RegistryTreeView()
+{
+    // The parts go after this view: what they signal as they go (a selection
+    // cleared, a field losing the focus) must reach none of its slots.
+    const QList<QObject *> parts = findChildren<QObject *>();
+    for (QObject *part : parts)
+        part->disconnect(this);
+}
+
 void RegistryTreeView::retranslateUi()
 {
     adjustTarget();

@@ -29,6 +29,7 @@ class RegistryTreeView final : public QWidget
 
 public:
     explicit RegistryTreeView(EditingSession *session, QWidget *parent = nullptr);
+    ~RegistryTreeView() override;
 
     QTreeView *tree() const { return m_tree; }
     RegistryItemModel *model() const { return m_model; }

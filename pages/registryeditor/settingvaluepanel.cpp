@@ -58,6 +58,14 @@ SettingValuePanel::SettingValuePanel(EditingSession *session, QWidget *parent)
     showSetting(QString());
 }
 
+SettingValuePanel::~SettingValuePanel()
+{
+    // The field goes after this panel and may lose the focus as it goes:
+    // nothing it asks for then is this panel's to do.
+    if (m_editor)
+        m_editor->disconnect(this);
+}
+
 void SettingValuePanel::retranslateUi()
 {
     m_caption->setText(tr("Value:"));

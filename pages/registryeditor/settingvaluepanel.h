@@ -21,6 +21,7 @@ class SettingValuePanel final : public QWidget
 
 public:
     explicit SettingValuePanel(EditingSession *session, QWidget *parent = nullptr);
+    ~SettingValuePanel() override;
 
     // The setting at path; an empty, disabled panel when path names no
     // setting.

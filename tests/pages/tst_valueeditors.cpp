@@ -261,6 +261,26 @@ private slots:
         QCOMPARE(edits.count(), 2);
     }
 
+    // A window closed while its field holds typed text: the field is left as
+    // the window goes, which commits it while the panel is still whole.
+    void closedWithTypedText()
+    {
+        Registry registry;
+        loadKey(registry, "string", "", "start");
+        EditingSession session(&registry);
+        auto *window = new QWidget;
+        auto *panel = new SettingValuePanel(&session, window);
+        (new QVBoxLayout(window))->addWidget(panel);
+        window->show();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        panel->showSetting(path);
+        panel->focusEditor();
+        QTest::keyClicks(panel->editor()->findChild<QLineEdit *>(), "-typed");
+        delete window;
+        QCOMPARE(storedValue(registry), QStringLiteral("-typed")); // F2 selects the value: typing replaces it
+    }
+
     // A refused number stays as typed when the field is left.
     void refusedNumberKeptOnLeaving()
     {
