@@ -18,6 +18,9 @@ qint64 timeProcess(const QString &program, const QString &workingDirectory)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("RIREZAV_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
+    // Recovery files left by the user's own editor are neither offered nor
+    // touched.
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), workingDirectory);
     process.setProcessEnvironment(environment);
     // An empty directory: no "./auto-update" of the caller is picked up.
     process.setWorkingDirectory(workingDirectory);

@@ -18,6 +18,10 @@ set(VIREO_PAGE_SOURCES
   shared/profileopener.cpp shared/profileopener.h
   shared/profilesaver.cpp shared/profilesaver.h
   shared/recentprofiles.cpp shared/recentprofiles.h
+  shared/recoveryclaim.cpp shared/recoveryclaim.h
+  shared/recoveryoffer.cpp shared/recoveryoffer.h
+  shared/recoverysnapshot.cpp shared/recoverysnapshot.h
+  shared/recoverywriter.cpp shared/recoverywriter.h
   shared/treeeditcommand.cpp shared/treeeditcommand.h
   shared/vireopage.cpp shared/vireopage.h
 
