@@ -100,7 +100,7 @@ QString Vireo::start(Tamarin::Registry &registry, const QStringList &arguments)
             Tamarin::Registry::setAutoUpdatePath(ancestor);
         else
             recordLocalAutoUpdate();
-        const Tamarin::ProfileReadResult result = registry.openProfile(profile);
+        const Tamarin::ProfileReadResult result = ProfileOpener::readProfile(registry, profile);
         if (result.ok())
             return QString();
         // The editor still starts, on the start-up platform, and says why

@@ -38,6 +38,7 @@ void VireoMainWindow::addWizardPages(EditingSession *session)
     auto *settings = new RegistryEditorPage(session);
     auto *files = new FilesPage(session);
     m_titlePage = title;
+    m_settingsPage = settings;
     m_pageOfArea = {{EditArea::Platform, platform},
                     {EditArea::Connection, connection},
                     {EditArea::Settings, settings},
@@ -76,6 +77,7 @@ void VireoMainWindow::addDocumentKeys()
     addKey(tr("Save the profile"), QKeySequence(Qt::CTRL | Qt::Key_S), &VireoMainWindow::saveProfile);
     addKey(tr("Save the profile as"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &VireoMainWindow::saveProfileAs);
     addKey(tr("New profile"), QKeySequence(Qt::CTRL | Qt::Key_N), &VireoMainWindow::newProfile);
+    addKey(tr("Search the settings"), QKeySequence(Qt::CTRL | Qt::Key_F), &VireoMainWindow::searchSettings);
 }
 
 void VireoMainWindow::openProfile()
@@ -97,6 +99,12 @@ void VireoMainWindow::newProfile()
 {
     if (m_session->opener()->newProfile(this))
         view()->index()->setPage(m_titlePage);
+}
+
+void VireoMainWindow::searchSettings()
+{
+    view()->index()->setPage(m_settingsPage);
+    m_settingsPage->focusSearch();
 }
 
 void VireoMainWindow::reportStartupFailure(const QString &failure)

@@ -8,11 +8,13 @@
 
 class EditingSession;
 class QMimeData;
+class RegistryEditorPage;
 class VireoPage;
 
 // The editor's main window: the shell's window with the wizard's pages, the
 // profile's name and unsaved mark in its title, the keys of a document
-// editor (Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+N) and profiles dropped on it.
+// editor (Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+N, Ctrl+F) and profiles dropped
+// on it.
 // Closing it asks to save unsaved work first, while it is still on screen.
 class VireoMainWindow : public BriskMainWindow
 {
@@ -38,6 +40,8 @@ public slots:
     void saveProfileAs();
     // A new profile, shown from the title page.
     void newProfile();
+    // The registry page, with the cursor in its search field.
+    void searchSettings();
 
 protected:
     bool confirmClose() override;
@@ -53,6 +57,7 @@ private:
 
     EditingSession *m_session = nullptr; // not owned
     VireoPage *m_titlePage = nullptr;    // owned through the widget tree
+    RegistryEditorPage *m_settingsPage = nullptr; // owned through the widget tree
     QMap<EditArea, VireoPage *> m_pageOfArea;
     int m_exitCode = 0;
 };

@@ -72,6 +72,45 @@ void BenchData::addProfileWork(Registry &registry, int keys, int files, qsizetyp
     }
 }
 
+void BenchData::addChangedKeys(Registry &registry, int keys, Layout layout)
+{
+    NodeFactory *factory = NodeFactory::instance();
+    NodeDir *bench = factory->createDir(QStringLiteral("Bench"), factory->createDir(QStringLiteral("root"), registry.top()));
+    constexpr int keysPerDir = 20;
+    constexpr int dirsPerParent = 25;
+    constexpr int parentsPerSection = 20;
+    const auto name = [](const char *prefix, int number) {
+        return QLatin1String(prefix) + QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0'));
+    };
+    NodeDir *dir = bench;
+    for (int i = 0; i < keys; ++i) {
+        if (layout == Layout::Nested && i % keysPerDir == 0) {
+            const int leaf = i / keysPerDir;
+            const int parent = leaf / dirsPerParent;
+            NodeDir *section = factory->createDir(name("section", parent / parentsPerSection), bench);
+            dir = factory->createDir(name("leaf", leaf), factory->createDir(name("group", parent), section));
+        }
+        NodeKey *key = factory->createKey(name("key", i), dir);
+        key->setValue(QStringLiteral("value %1 of the benchmark profile").arg(i), ModeStored);
+    }
+}
+
+bool BenchData::writeChangedKeysProfile(const QString &path, int keys, Layout layout)
+{
+    Registry registry;
+    registry.setPlatform(Platform(0x400), QStringLiteral("standard"));
+    addChangedKeys(registry, keys, layout);
+    return registry.exportProfile(path, ContentBase64) == Ok;
+}
+
+bool BenchData::writeAttachmentProfile(const QString &path, qsizetype size)
+{
+    Registry registry;
+    registry.setPlatform(Platform(0x400), QStringLiteral("standard"));
+    addProfileWork(registry, 0, 1, size);
+    return registry.exportProfile(path, ContentBase64) == Ok;
+}
+
 XarWriter BenchData::clientKit(const QString &tag, int keys, int fileEntries)
 {
     QByteArray defaults = "<defaults><Defaults><Hardware>v820/v720/v810/v710/v705</Hardware><Version>5.0.0</Version>"

@@ -29,6 +29,19 @@ public:
     // pseudo-random bytes.
     static void addProfileWork(Tamarin::Registry &registry, int keys, int files, qsizetype fileSize);
 
+    // How the changed keys of a large profile are laid out: all in one
+    // directory, or in directories of twenty keys three levels below it.
+    enum class Layout { Flat, Nested };
+    // Gives the registry `keys` new keys below root/Bench, each with a value
+    // of its own.
+    static void addChangedKeys(Tamarin::Registry &registry, int keys, Layout layout);
+
+    // Writes a 5.0.0 profile with `keys` changed keys (and no files) to path.
+    static bool writeChangedKeysProfile(const QString &path, int keys, Layout layout);
+    // Writes a 5.0.0 profile with one attached file of `size` pseudo-random
+    // bytes and no changed key to path.
+    static bool writeAttachmentProfile(const QString &path, qsizetype size);
+
     // A client kit: a "defaults" subdocument of `keys` keys, in directories
     // named after `tag`, then a table of contents of `fileEntries` files.
     static XarWriter clientKit(const QString &tag, int keys, int fileEntries);

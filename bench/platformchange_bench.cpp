@@ -2,19 +2,32 @@
 // the profile written to a buffer, the defaults reloaded, the profile read
 // back, and the registry page's tree (every setting shown, every directory
 // expanded) reset and restored by path, then laid out and painted. The floor
-// is setPlatform of the new version alone.
+// is that of the library's own platform change (tamarin_bench): the raw pass
+// over the new platform's files, and the document that carries the keys
+// written and read with the bare libraries. tamarin_bench times the library
+// path on its own; this one adds the registry page.
+//
+//   platformchange_bench [--pairs N] [--verbose]
 
+#include "benchdata.h"
 #include "benchharness.h"
+#include "documenttokens.h"
+#include "floors.h"
 #include "platform/platformselector.h"
 #include "registryeditor/registrytreeview.h"
+#include "shared/editingsession.h"
 
+#include <dialogs.h>
 #include <defaultsetresources.h>
 #include <tamarin.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QTreeView>
+#include <QXmlStreamWriter>
 
 using namespace Tamarin;
 
@@ -25,6 +38,30 @@ constexpr quint32 version440 = 0x200;
 constexpr int modifiedKeys = 1000;
 
 void silence(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+// Applies every previewed change, as a user who reads the report and agrees.
+class ApplyingDialogs final : public Dialogs
+{
+public:
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon, const QString &, const QString &,
+                                        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+    {
+        return QMessageBox::NoButton;
+    }
+    QString textInput(QWidget *, const QString &, const QString &, QLineEdit::EchoMode, const QString &, bool *ok) override
+    {
+        *ok = false;
+        return {};
+    }
+    void showModal(QDialog *dialog) override
+    {
+        dialog->show();
+        QApplication::processEvents();
+        dialog->accept();
+    }
+};
 
 void addModifiedKeys(Registry &registry)
 {
@@ -41,7 +78,7 @@ void addModifiedKeys(Registry &registry)
 class ExpandedTree final
 {
 public:
-    explicit ExpandedTree(Registry *registry) : m_view(registry)
+    explicit ExpandedTree(EditingSession *session) : m_view(session)
     {
         m_view.findChild<QCheckBox *>(QStringLiteral("showAllSettings"))->setChecked(true);
         m_tree = m_view.findChild<QTreeView *>();
@@ -83,15 +120,18 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     initDefaultSets();
     qInstallMessageHandler(&silence);
-    const qsizetype at = app.arguments().indexOf(QStringLiteral("--repetitions"));
-    const int repetitions = at >= 0 && at + 1 < app.arguments().size() ? app.arguments().at(at + 1).toInt() : 7;
+    const qsizetype at = app.arguments().indexOf(QStringLiteral("--pairs"));
+    const int pairs = at >= 0 && at + 1 < app.arguments().size() ? app.arguments().at(at + 1).toInt() : 7;
 
     Registry registry;
     registry.setPlatform(Platform(version500), QStringLiteral("standard"));
     addModifiedKeys(registry);
-    PlatformSelector selector(&registry);
+    EditingSession session(&registry);
+    ApplyingDialogs dialogs;
+    Dialogs::install(&dialogs);
+    PlatformSelector selector(&session);
     auto *versions = selector.findChildren<QComboBox *>().at(0);
-    ExpandedTree tree(&registry);
+    ExpandedTree tree(&session);
     const auto changeTo = [&](quint32 version) {
         versions->setCurrentIndex(versions->findData(version));
         tree.paint();
@@ -99,18 +139,24 @@ int main(int argc, char *argv[])
 
     if (app.arguments().contains(QStringLiteral("--verbose")))
         fprintf(stderr, "%d expanded directories\n", tree.expandedDirectories());
-    BenchHarness harness(repetitions > 0 ? repetitions : 7);
+    QByteArray carried;
+    {
+        QBuffer buffer(&carried);
+        buffer.open(QIODevice::WriteOnly);
+        QXmlStreamWriter writer(&buffer);
+        registry.writeProfile(writer, ContentBase64, ProfileLayout::Compact);
+    }
+    const DocumentTokens document(carried);
+    const QStringList files = BenchData::defaultFiles(version440);
+    BenchHarness harness(pairs > 0 ? pairs : 7);
     harness.compare(
-        QStringLiteral("platform change 5.0.0 -> 4.4.0, %1 modified keys").arg(modifiedKeys), QStringLiteral("<= 2.0"),
+        QStringLiteral("platform change on the platform page, 5.0.0 -> 4.4.0, %1 modified keys").arg(modifiedKeys), 1.5,
         [&] {
             const qint64 elapsed = BenchHarness::timed([&] { changeTo(version440); });
             changeTo(version500); // back, untimed, for the next run
             return elapsed;
         },
-        [&] {
-            Registry bare;
-            // Versions before 5.0.0 run the "roro" configuration.
-            return BenchHarness::timed([&] { bare.setPlatform(Platform(version440), QStringLiteral("roro")); });
-        });
+        [&] { return Floors::platformChangeNs(files, document); });
+    Dialogs::install(nullptr);
     return 0;
 }

@@ -9,13 +9,16 @@ set(VIREO_PAGE_SOURCES
   shared/editarea.h
   shared/editingsession.cpp shared/editingsession.h
   shared/editoroptions.h
-  shared/filestamp.cpp shared/filestamp.h
   shared/fileslistcommand.cpp shared/fileslistcommand.h
+  shared/filestamp.cpp shared/filestamp.h
+  shared/groupedlistmodel.cpp shared/groupedlistmodel.h
+  shared/groupedlistview.cpp shared/groupedlistview.h
   shared/missingserverwarning.cpp shared/missingserverwarning.h
   shared/platformchangecommand.cpp shared/platformchangecommand.h
   shared/profilecommand.cpp shared/profilecommand.h
   shared/profileedits.cpp shared/profileedits.h
   shared/profileopener.cpp shared/profileopener.h
+  shared/profilereview.cpp shared/profilereview.h
   shared/profilesaver.cpp shared/profilesaver.h
   shared/recentprofiles.cpp shared/recentprofiles.h
   shared/recoveryclaim.cpp shared/recoveryclaim.h
@@ -27,9 +30,11 @@ set(VIREO_PAGE_SOURCES
 
   title/profileeditortitle.cpp title/profileeditortitle.h
 
+  platform/platformchangedialog.cpp platform/platformchangedialog.h
   platform/platformframe.cpp platform/platformframe.h
   platform/platformpage.cpp platform/platformpage.h
   platform/platformselector.cpp platform/platformselector.h
+  platform/retargetreportmodel.cpp platform/retargetreportmodel.h
 
   connection/defaultconnectioneditor.cpp connection/defaultconnectioneditor.h
   connection/defaultconnectionframe.cpp connection/defaultconnectionframe.h
@@ -45,14 +50,20 @@ set(VIREO_PAGE_SOURCES
   registryeditor/registrysearchlineedit.cpp registryeditor/registrysearchlineedit.h
   registryeditor/registrytreeview.cpp registryeditor/registrytreeview.h
 
+  files/accountnames.cpp files/accountnames.h
+  files/attachedfilerules.cpp files/attachedfilerules.h
   files/buttondelegate.cpp files/buttondelegate.h
   files/filedetailswidget.cpp files/filedetailswidget.h
   files/filelistwidget.cpp files/filelistwidget.h
   files/fileseditor.cpp files/fileseditor.h
   files/filesframe.cpp files/filesframe.h
   files/filespage.cpp files/filespage.h
+  files/filesummary.cpp files/filesummary.h
 
+  finish/changelistmodel.cpp finish/changelistmodel.h
   finish/finishpage.cpp finish/finishpage.h
+  finish/problemlistmodel.cpp finish/problemlistmodel.h
+  finish/profilereviewview.cpp finish/profilereviewview.h
 )
 list(TRANSFORM VIREO_PAGE_SOURCES PREPEND "${pages_dir}/")
 

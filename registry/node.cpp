@@ -101,17 +101,17 @@ bool Node::newChildName(int, QString &) const
 
 QVariant Node::favoriteFlag() const
 {
-    return m_favorite;
+    return m_favorite == Favorite::Unstated ? QVariant() : QVariant(m_favorite == Favorite::Yes);
 }
 
 void Node::setFavorite(bool favorite)
 {
-    m_favorite = favorite;
+    m_favorite = favorite ? Favorite::Yes : Favorite::No;
 }
 
 bool Node::hasFavoriteBelow() const
 {
-    if ((m_favorite.isValid() && m_favorite.toBool()) || !hasDefault())
+    if (m_favorite == Favorite::Yes || !hasDefault())
         return true;
     const QList<Node *> visible = children(false);
     for (const Node *child : visible) {
@@ -125,15 +125,13 @@ bool Node::isFavorite() const
 {
     // An explicit "not favourite" on the node or above hides the whole subtree.
     for (const Node *node = this; node; node = node->parent()) {
-        const QVariant flag = node->favoriteFlag();
-        if (flag.isValid() && !flag.toBool())
+        if (node->m_favorite == Favorite::No)
             return false;
     }
     if (hasFavoriteBelow())
         return true;
     for (const Node *node = parent(); node; node = node->parent()) {
-        const QVariant flag = node->favoriteFlag();
-        if ((flag.isValid() && flag.toBool()) || !node->hasDefault())
+        if (node->m_favorite == Favorite::Yes || !node->hasDefault())
             return true;
     }
     return false;
@@ -141,12 +139,15 @@ bool Node::isFavorite() const
 
 NodeValue Node::description() const
 {
-    return m_description;
+    return m_description ? *m_description : NodeValue();
 }
 
 void Node::setDescription(const NodeValue &description)
 {
-    m_description = description;
+    if (m_description)
+        *m_description = description;
+    else
+        m_description = std::make_unique<NodeValue>(description);
 }
 
 int Node::state() const
@@ -165,7 +166,7 @@ void Node::copyCommonFieldsTo(Node *copy) const
 {
     copy->m_visible = m_visible;
     copy->m_favorite = m_favorite;
-    copy->m_description = m_description;
+    copy->m_description = m_description ? std::make_unique<NodeValue>(*m_description) : nullptr;
 }
 
 } // namespace Tamarin

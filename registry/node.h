@@ -7,6 +7,8 @@
 #include <QList>
 #include <QVariant>
 
+#include <memory>
+
 namespace Tamarin {
 
 class NodeDir;
@@ -65,12 +67,16 @@ protected:
     void putState(int state) { m_state = state; }
 
 private:
+    // The favourite mark: not stated, or stated false or true.
+    enum class Favorite : quint8 { Unstated, No, Yes };
+
+    // A node is small: a large profile holds hundreds of thousands of them.
     NodeDir *m_parent = nullptr; // not owned: the parent owns its children
     QString m_name;
-    bool m_visible = true;
-    QVariant m_favorite;
-    NodeValue m_description;
+    std::unique_ptr<NodeValue> m_description; // null until one is set
     int m_state = StateNothing;
+    Favorite m_favorite = Favorite::Unstated;
+    bool m_visible = true;
 
     friend class NodeDir;
 };

@@ -17,30 +17,44 @@ NodeDir::~NodeDir()
     }
 }
 
-qsizetype NodeDir::indexOf(const QString &name) const
+qsizetype NodeDir::lowerBound(QStringView name) const
 {
+    // Documents list a directory's children in order, so a new child most
+    // often goes last.
+    const qsizetype size = m_children.size();
+    if (size == 0 || QStringView(m_children.at(size - 1)->m_name) < name)
+        return size;
     const auto it = std::lower_bound(m_children.cbegin(), m_children.cend(), name,
-                                     [](const Node *node, const QString &n) { return node->name() < n; });
-    if (it != m_children.cend() && (*it)->name() == name)
-        return it - m_children.cbegin();
-    return -1;
+                                     [](const Node *node, QStringView n) { return QStringView(node->m_name) < n; });
+    return it - m_children.cbegin();
+}
+
+qsizetype NodeDir::indexOf(QStringView name) const
+{
+    const qsizetype at = lowerBound(name);
+    return at < m_children.size() && m_children.at(at)->m_name == name ? at : -1;
+}
+
+Node *NodeDir::childNamed(QStringView name) const
+{
+    const qsizetype index = indexOf(name);
+    return index < 0 ? nullptr : m_children.at(index);
 }
 
 bool NodeDir::addChild(Node *node)
 {
     if (!node)
         return false;
-    const qsizetype existing = indexOf(node->name());
-    if (existing >= 0) {
-        Node *sibling = m_children.at(existing);
+    qsizetype at = lowerBound(node->m_name);
+    if (at < m_children.size() && m_children.at(at)->m_name == node->m_name) {
+        Node *sibling = m_children.at(at);
         if (sibling == node)
             return true;
         // A sibling of the same name gives way, with its whole subtree.
         delete sibling;
+        at = lowerBound(node->m_name);
     }
-    const auto position = std::lower_bound(m_children.begin(), m_children.end(), node->name(),
-                                           [](const Node *n, const QString &name) { return n->name() < name; });
-    m_children.insert(position, node);
+    m_children.insert(at, node);
     node->setParent(this);
     return true;
 }

@@ -28,6 +28,9 @@ public:
     Node *clone() const override;
     int type() const override;
 
+    // The child of that name, or null; child() without a string of its own.
+    Node *childNamed(QStringView name) const;
+
     bool isFromDefaults() const { return m_fromDefaults; }
     void setFromDefaults(bool fromDefaults) { m_fromDefaults = fromDefaults; }
 
@@ -39,7 +42,9 @@ public:
     virtual NodeDir *emptyCopy() const;
 
 private:
-    qsizetype indexOf(const QString &name) const;
+    // Where a child of that name is, or would go to keep the order.
+    qsizetype lowerBound(QStringView name) const;
+    qsizetype indexOf(QStringView name) const;
 
     bool m_fromDefaults = false;
     QList<Node *> m_children; // owned, sorted by name

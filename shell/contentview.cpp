@@ -18,6 +18,7 @@ void ContentView::addPage(WizardPage *page)
     // declare it are connected, by name.
     if (page->metaObject()->indexOfSignal("helpChanged(QString)") >= 0)
         connect(page, SIGNAL(helpChanged(QString)), this, SIGNAL(helpChanged(QString)));
+    connect(page, &WizardPage::showRequested, this, [this, page] { showPage(page); });
     emitPosition();
 }
 
@@ -46,6 +47,15 @@ void ContentView::previousPage()
         setCurrentIndex(currentIndex() - 1);
         emit currentPage(qobject_cast<WizardPage *>(currentWidget()));
     }
+    emitPosition();
+}
+
+void ContentView::showPage(WizardPage *page)
+{
+    if (indexOf(page) < 0)
+        return;
+    setCurrentWidget(page);
+    emit currentPage(page);
     emitPosition();
 }
 

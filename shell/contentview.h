@@ -26,6 +26,8 @@ signals:
 public slots:
     void nextPage();
     void previousPage();
+    // Makes page current; the index follows.
+    void showPage(WizardPage *page);
     void pageChanged(int index);
 
 protected:

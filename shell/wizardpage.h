@@ -27,6 +27,9 @@ public:
 
 signals:
     void modified();
+    // The page asks to become the current page, as if its index button were
+    // clicked: to show something the user asked to go to.
+    void showRequested();
 
 protected:
     void changeEvent(QEvent *event) override;

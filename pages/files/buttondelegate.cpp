@@ -10,6 +10,8 @@ QWidget *ButtonDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
     auto *button = new QToolButton(parent);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setAutoRaise(true);
+    // The keyboard reaches the row's actions through the row itself.
+    button->setFocusPolicy(Qt::NoFocus);
     auto *action = new QAction(button);
     action->setData(index.data(Qt::EditRole));
     switch (m_kind) {

@@ -1,5 +1,9 @@
 #include "filedetailswidget.h"
 
+#include "files/accountnames.h"
+#include "files/attachedfilerules.h"
+#include "shared/editingsession.h"
+
 #include <dialogs.h>
 #include <tamarin.h>
 
@@ -13,35 +17,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMap>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QVBoxLayout>
 
 using Tamarin::MFile;
 
 namespace {
 
-// Fills combo from an embedded account list in the colon-separated layout of
-// the Unix account files: the name, then the numeric id as third field.
-void fillAccounts(QComboBox *combo, const QString &resource)
+void fillAccounts(QComboBox *combo, const AccountNames &accounts)
 {
-    QMap<QString, quint32> ids;
-    QFile file(resource);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        while (!file.atEnd()) {
-            const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char(':'));
-            if (fields.size() < 3 || fields.at(0).isEmpty() || fields.at(2).isEmpty())
-                continue;
-            bool ok = false;
-            const quint32 id = fields.at(2).toUInt(&ok);
-            if (ok)
-                ids.insert(fields.at(0), id);
-        }
-    }
-    for (auto it = ids.cbegin(); it != ids.cend(); ++it)
+    for (auto it = accounts.byName().cbegin(); it != accounts.byName().cend(); ++it)
         combo->addItem(it.key(), it.value());
 }
 
@@ -68,27 +56,52 @@ QString typeName(quint32 type)
     }
 }
 
+// A refusal's reason, in the notice style of the window.
+QLabel *reasonLabel(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setProperty("notice", true);
+    label->setWordWrap(true);
+    label->hide();
+    return label;
+}
+
+void showReason(QLabel *label, const QString &reason)
+{
+    label->setText(reason);
+    label->setVisible(!reason.isEmpty());
+}
+
 } // namespace
 
-FileDetailsWidget::FileDetailsWidget(QWidget *parent)
+FileDetailsWidget::FileDetailsWidget(EditingSession *session, QWidget *parent)
     : QWidget(parent)
+    , m_session(session)
     , m_pathCaption(new QLabel(this))
     , m_pathEdit(new QLineEdit(this))
+    , m_pathReason(reasonLabel(this, "pathReason"))
     , m_typeCaption(new QLabel(this))
     , m_typeCombo(new QComboBox(this))
     , m_importButton(new QPushButton(this))
     , m_exportButton(new QPushButton(this))
     , m_typePages(new QStackedWidget(this))
-    , m_saveButton(new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QString(), this))
-    , m_cancelButton(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this))
+    , m_applyButton(new QPushButton(this))
+    , m_cancelButton(new QPushButton(this))
 {
     m_pathEdit->setObjectName(QStringLiteral("pathEdit"));
     m_typeCombo->setObjectName(QStringLiteral("typeCombo"));
     m_typeCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_importButton->setObjectName(QStringLiteral("importButton"));
     m_exportButton->setObjectName(QStringLiteral("exportButton"));
-    m_saveButton->setObjectName(QStringLiteral("saveButton"));
+    m_applyButton->setObjectName(QStringLiteral("applyButton"));
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    // The window's look: the form's main action as Next, the others as Previous.
+    m_applyButton->setProperty("look", QStringLiteral("primary"));
+    for (QPushButton *button : {m_importButton, m_exportButton, m_cancelButton})
+        button->setProperty("look", QStringLiteral("secondary"));
+    m_pathCaption->setBuddy(m_pathEdit);
+    m_typeCaption->setBuddy(m_typeCombo);
 
     m_typePages->addWidget(createFilePage());
     m_typePages->addWidget(createLinkPage());
@@ -101,30 +114,44 @@ FileDetailsWidget::FileDetailsWidget(QWidget *parent)
 
     auto *formButtons = new QHBoxLayout;
     formButtons->addStretch();
-    formButtons->addWidget(m_saveButton);
+    formButtons->addWidget(m_applyButton);
     formButtons->addWidget(m_cancelButton);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(m_pathCaption, 0, 0);
     layout->addWidget(m_pathEdit, 0, 1, 1, 2);
-    layout->addWidget(m_typeCaption, 1, 0);
-    layout->addWidget(m_typeCombo, 1, 1, Qt::AlignLeft);
-    layout->addLayout(transferButtons, 1, 2);
-    layout->addWidget(m_typePages, 2, 0, 1, 3);
-    layout->addLayout(formButtons, 4, 0, 1, 3);
+    layout->addWidget(m_pathReason, 1, 1, 1, 2);
+    layout->addWidget(m_typeCaption, 2, 0);
+    layout->addWidget(m_typeCombo, 2, 1, Qt::AlignLeft);
+    layout->addLayout(transferButtons, 2, 2);
+    layout->addWidget(m_typePages, 3, 0, 1, 3);
+    layout->addLayout(formButtons, 5, 0, 1, 3);
     layout->setColumnStretch(2, 10);
-    layout->setRowStretch(3, 10);
+    layout->setRowStretch(4, 10);
 
     connect(m_pathEdit, &QLineEdit::textChanged, this, &FileDetailsWidget::validatePath);
+    connect(m_permissionsEdit, &QLineEdit::textChanged, this, &FileDetailsWidget::validatePermissions);
     connect(m_typeCombo, &QComboBox::currentIndexChanged, this, &FileDetailsWidget::showTypeSettings);
-    connect(m_saveButton, &QPushButton::clicked, this, &FileDetailsWidget::saveEditedFile);
+    connect(m_applyButton, &QPushButton::clicked, this, &FileDetailsWidget::saveEditedFile);
     connect(m_cancelButton, &QPushButton::clicked, this, &FileDetailsWidget::cancelEditedFile);
     connect(m_importButton, &QPushButton::clicked, this, &FileDetailsWidget::importContentDialog);
     connect(m_exportButton, &QPushButton::clicked, this, &FileDetailsWidget::exportContentDialog);
+    // Escape leaves the form as Cancel does.
+    auto *leave = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(leave, &QShortcut::activated, this, &FileDetailsWidget::cancelEditedFile);
+    // Return in a field applies the form, as its default button would.
+    for (QLineEdit *field : {m_pathEdit, m_permissionsEdit, m_linkEdit}) {
+        connect(field, &QLineEdit::returnPressed, this, [this] {
+            if (m_applyButton->isEnabled())
+                saveEditedFile();
+        });
+    }
 
     retranslateUi();
     setFile(nullptr);
 }
+
+FileDetailsWidget::~FileDetailsWidget() = default;
 
 QWidget *FileDetailsWidget::createFilePage()
 {
@@ -141,8 +168,12 @@ QWidget *FileDetailsWidget::createFilePage()
     m_permissionsCaption = new QLabel(m_fileBox);
     m_permissionsEdit = new QLineEdit(m_fileBox);
     m_permissionsEdit->setObjectName(QStringLiteral("permissionsEdit"));
-    fillAccounts(m_ownerCombo, QStringLiteral(":/passwd"));
-    fillAccounts(m_groupCombo, QStringLiteral(":/group"));
+    m_permissionsReason = reasonLabel(m_fileBox, "permissionsReason");
+    m_ownerCaption->setBuddy(m_ownerCombo);
+    m_groupCaption->setBuddy(m_groupCombo);
+    m_permissionsCaption->setBuddy(m_permissionsEdit);
+    fillAccounts(m_ownerCombo, AccountNames::users());
+    fillAccounts(m_groupCombo, AccountNames::groups());
 
     auto *grid = new QGridLayout(m_fileBox);
     grid->addWidget(m_fileSizeLabel, 0, 0, 1, 3);
@@ -152,6 +183,7 @@ QWidget *FileDetailsWidget::createFilePage()
     grid->addWidget(m_groupCombo, 2, 1);
     grid->addWidget(m_permissionsCaption, 3, 0);
     grid->addWidget(m_permissionsEdit, 3, 1);
+    grid->addWidget(m_permissionsReason, 4, 1, 1, 2);
     grid->setColumnStretch(1, 10);
     grid->setColumnStretch(2, 10);
 
@@ -169,6 +201,7 @@ QWidget *FileDetailsWidget::createLinkPage()
     m_linkCaption = new QLabel(m_linkBox);
     m_linkEdit = new QLineEdit(m_linkBox);
     m_linkEdit->setObjectName(QStringLiteral("linkEdit"));
+    m_linkCaption->setBuddy(m_linkEdit);
 
     auto *row = new QHBoxLayout(m_linkBox);
     row->addWidget(m_linkCaption);
@@ -213,9 +246,15 @@ void FileDetailsWidget::retranslateUi()
     m_linkBox->setTitle(tr("Symbolic link details"));
     m_linkCaption->setText(tr("Link:"));
     m_directoryBox->setTitle(tr("Directory details"));
-    m_saveButton->setText(tr("Save"));
+    m_applyButton->setText(tr("Apply"));
+    m_applyButton->setToolTip(tr("Puts this file into the profile"));
     m_cancelButton->setText(tr("Cancel"));
+    m_cancelButton->setToolTip(tr("Leaves the profile as it was"));
+    m_pathEdit->setPlaceholderText(tr("/etc/example.conf"));
+    m_permissionsEdit->setPlaceholderText(tr("644"));
     updateContentSize();
+    validatePath(m_pathEdit->text());
+    validatePermissions(m_permissionsEdit->text());
 }
 
 void FileDetailsWidget::changeEvent(QEvent *event)
@@ -225,25 +264,46 @@ void FileDetailsWidget::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void FileDetailsWidget::setFile(MFile *inFile)
+void FileDetailsWidget::setFile(const MFile *inFile)
 {
-    m_file = inFile;
-    m_content = inFile ? inFile->content() : QByteArray();
+    m_file = inFile ? std::make_unique<MFile>(*inFile) : nullptr;
+    m_editedPath = inFile ? inFile->path() : QString();
+    loadForm();
+}
 
+void FileDetailsWidget::setNewFile(const QString &path)
+{
+    m_file = std::make_unique<MFile>();
+    m_editedPath.clear();
+    loadForm();
+    m_pathEdit->setText(path);
+}
+
+void FileDetailsWidget::focusPath()
+{
+    m_pathEdit->setFocus();
+    m_pathEdit->end(false);
+}
+
+void FileDetailsWidget::loadForm()
+{
+    m_content = m_file ? m_file->content() : QByteArray();
     m_pathEdit->clear();
     m_permissionsEdit->clear();
     m_linkEdit->clear();
     selectId(m_ownerCombo, 0);
     selectId(m_groupCombo, 0);
-    fillTypeCombo(inFile ? inFile->type() : quint32(MFile::File));
+    fillTypeCombo(m_file ? m_file->type() : quint32(MFile::File));
     updateContentSize();
-    if (!inFile)
-        return;
-    m_pathEdit->setText(inFile->path());
-    selectId(m_ownerCombo, inFile->owner());
-    selectId(m_groupCombo, inFile->group());
-    m_permissionsEdit->setText(QString::number(inFile->permissions(), 16));
-    m_linkEdit->setText(inFile->symlink());
+    if (m_file) {
+        m_pathEdit->setText(m_file->path());
+        selectId(m_ownerCombo, m_file->owner());
+        selectId(m_groupCombo, m_file->group());
+        m_permissionsEdit->setText(QString::number(m_file->permissions(), 16));
+        m_linkEdit->setText(m_file->symlink());
+    }
+    validatePath(m_pathEdit->text());
+    validatePermissions(m_permissionsEdit->text());
 }
 
 // "Directory" is offered only to an entry that already is one: the form
@@ -261,6 +321,13 @@ void FileDetailsWidget::fillTypeCombo(quint32 type)
 quint32 FileDetailsWidget::chosenType() const
 {
     return m_typeCombo->currentData().toUInt();
+}
+
+// The permissions field belongs to the file's details; a link or a
+// directory keeps the permissions it has unless they are written anew.
+bool FileDetailsWidget::needsPermissions() const
+{
+    return chosenType() == MFile::File;
 }
 
 void FileDetailsWidget::showTypeSettings(int inTypeIdx)
@@ -292,19 +359,40 @@ void FileDetailsWidget::updateContentSize()
 }
 
 // Content comes in for files only; it goes out for files and directories,
-// and only when there is some.
+// and only when there is some. Apply waits for a path and permissions that
+// the rules accept.
 void FileDetailsWidget::updateButtons()
 {
     const quint32 type = chosenType();
     m_importButton->setEnabled(type == MFile::File);
     m_exportButton->setEnabled((type == MFile::File || type == MFile::Directory) && m_file && !m_content.isEmpty());
+    const QString path = m_pathEdit->text();
+    const bool takenByAnother =
+        path != m_editedPath && m_session->registry()->files()->findFile(path) != nullptr;
+    const bool pathAccepted = AttachedFileRules::accepts(AttachedFileRules::checkPath(path, takenByAnother));
+    const bool permissionsAccepted = !needsPermissions() || AttachedFileRules::acceptsPermissions(m_permissionsEdit->text());
+    m_applyButton->setEnabled(m_file && pathAccepted && permissionsAccepted);
 }
 
 bool FileDetailsWidget::validatePath(const QString &inPath)
 {
-    const bool absolute = inPath.startsWith(QLatin1Char('/'));
-    m_pathEdit->setStyleSheet(inPath.isEmpty() || absolute ? QString() : QStringLiteral("color: red"));
-    return absolute;
+    const bool takenByAnother =
+        inPath != m_editedPath && m_session->registry()->files()->findFile(inPath) != nullptr;
+    const AttachedFileRules::PathVerdict verdict = AttachedFileRules::checkPath(inPath, takenByAnother);
+    const bool accepted = AttachedFileRules::accepts(verdict);
+    m_pathEdit->setStyleSheet(inPath.isEmpty() || accepted ? QString() : QStringLiteral("color: red"));
+    showReason(m_pathReason, AttachedFileRules::reason(verdict));
+    updateButtons();
+    return accepted;
+}
+
+bool FileDetailsWidget::validatePermissions(const QString &inText)
+{
+    const bool accepted = AttachedFileRules::acceptsPermissions(inText);
+    m_permissionsEdit->setStyleSheet(accepted || inText.isEmpty() ? QString() : QStringLiteral("color: red"));
+    showReason(m_permissionsReason, accepted ? QString() : AttachedFileRules::permissionsReason());
+    updateButtons();
+    return accepted;
 }
 
 void FileDetailsWidget::warn(const QString &text)
@@ -316,8 +404,12 @@ void FileDetailsWidget::importContentDialog()
 {
     const QString fileName =
         Dialogs::instance()->openFileName(this, tr("Import content"), QStringLiteral("."), tr("All Files (*)"));
-    if (fileName.isEmpty())
-        return;
+    if (!fileName.isEmpty())
+        importContent(fileName);
+}
+
+bool FileDetailsWidget::importContent(const QString &fileName)
+{
     QFile source(fileName);
     QByteArray content;
     if (source.open(QIODevice::ReadOnly))
@@ -325,7 +417,7 @@ void FileDetailsWidget::importContentDialog()
     // A file that cannot be read in full changes nothing.
     if (!source.isOpen() || source.error() != QFileDevice::NoError) {
         warn(tr("Impossible to open the file:<br><br>%1").arg(fileName));
-        return;
+        return false;
     }
     source.close();
 
@@ -341,12 +433,15 @@ void FileDetailsWidget::importContentDialog()
 
     m_content = content;
     updateContentSize();
+    return true;
 }
 
 void FileDetailsWidget::exportContentDialog()
 {
-    QString name = m_file ? m_file->path().section(QLatin1Char('/'), -1) : QString();
-    if (m_file && m_file->type() == MFile::Directory) {
+    if (!m_file)
+        return;
+    QString name = m_pathEdit->text().section(QLatin1Char('/'), -1);
+    if (m_file->type() == MFile::Directory) {
         if (name.isEmpty())
             name = tr("content");
         // A directory's content is its packed archive.
@@ -368,13 +463,19 @@ void FileDetailsWidget::saveEditedFile()
     if (!m_file)
         return;
     const QString path = m_pathEdit->text();
-    if (!validatePath(path)) {
+    const AttachedFileRules::PathVerdict verdict =
+        AttachedFileRules::checkPath(path, path != m_editedPath && m_session->registry()->files()->findFile(path));
+    if (verdict == AttachedFileRules::PathVerdict::Empty || verdict == AttachedFileRules::PathVerdict::NotAbsolute) {
         warn(tr("Please, provide an absolute path."));
         return;
     }
-    bool ok = false;
-    const quint32 permissions = m_permissionsEdit->text().toUInt(&ok, 16);
-    if (!ok) {
+    if (!AttachedFileRules::accepts(verdict)) {
+        warn(AttachedFileRules::reason(verdict));
+        return;
+    }
+    const QString permissions = m_permissionsEdit->text();
+    const bool permissionsAccepted = AttachedFileRules::acceptsPermissions(permissions);
+    if (needsPermissions() && !permissionsAccepted) {
         warn(tr("Please, provide some valid permissions."));
         return;
     }
@@ -386,21 +487,27 @@ void FileDetailsWidget::saveEditedFile()
         return;
     }
 
-    m_file->setPath(path);
+    std::unique_ptr<MFile> entry = std::move(m_file);
+    entry->setPath(path);
     if (m_ownerCombo->isEnabled())
-        m_file->setOwner(m_ownerCombo->currentData().toUInt());
+        entry->setOwner(m_ownerCombo->currentData().toUInt());
     if (m_groupCombo->isEnabled())
-        m_file->setGroup(m_groupCombo->currentData().toUInt());
-    m_file->setPermissions(permissions);
-    m_file->setSymlink(type == MFile::Link ? m_linkEdit->text() : QString());
+        entry->setGroup(m_groupCombo->currentData().toUInt());
+    if (permissionsAccepted)
+        entry->setPermissions(AttachedFileRules::storedPermissions(permissions));
+    entry->setSymlink(type == MFile::Link ? m_linkEdit->text() : QString());
     // The symlink setter makes any entry without a target a file.
     if (type == MFile::Directory)
-        m_file->setType(MFile::Directory);
-    m_file->setContent(m_content);
-    emit saved(m_file);
+        entry->setType(MFile::Directory);
+    entry->setContent(m_content);
+    const QString replaced = m_editedPath;
+    setFile(nullptr);
+    m_session->edits()->putFile(std::move(entry), replaced);
+    emit saved(path);
 }
 
 void FileDetailsWidget::cancelEditedFile()
 {
-    emit canceled(m_file);
+    setFile(nullptr);
+    emit canceled();
 }

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QWidget>
 
+#include <memory>
+
+class EditingSession;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -14,28 +17,39 @@ namespace Tamarin {
 class MFile;
 }
 
-// The form that edits one attached file. The entry itself changes only when
-// the form is saved; until then the edits live in the widgets and in a
-// working copy of the content, so that cancelling leaves the entry as it was.
+// The form that edits one attached file. It edits a copy: the profile
+// changes only when the form is applied, as one step of the session's edits
+// that replaces the entry; cancelling leaves the profile as it was. The path
+// and the permissions are checked as the user types, with the reason shown.
 class FileDetailsWidget final : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit FileDetailsWidget(QWidget *parent = nullptr);
+    explicit FileDetailsWidget(EditingSession *session, QWidget *parent = nullptr);
+    ~FileDetailsWidget() override;
 
-    // Edits inFile (not owned; null allowed) and loads the form from it.
-    void setFile(Tamarin::MFile *inFile);
-    Tamarin::MFile *file() const { return m_file; }
-    // Goes on editing inFile instead, keeping the form and the working copy
-    // as they are: for when the edited entry is about to be deleted.
-    void replaceFile(Tamarin::MFile *inFile) { m_file = inFile; }
+    // Edits a copy of inFile (only read); null leaves the form with nothing
+    // to edit.
+    void setFile(const Tamarin::MFile *inFile);
+    // Edits a new entry with the defaults; the path field starts with path.
+    void setNewFile(const QString &path = QString());
+    // Puts the focus in the path field, the cursor at its end.
+    void focusPath();
+    bool isEditing() const { return m_file != nullptr; }
+    // The path the edited entry had when the form took it; empty for a new one.
+    QString editedPath() const { return m_editedPath; }
+    // The content of fileName becomes the working copy and its name the
+    // path's last part, as "Import File" does; false, after a warning, when
+    // the file cannot be read.
+    bool importContent(const QString &fileName);
 
     virtual void retranslateUi();
 
 signals:
-    void saved(Tamarin::MFile *inFile);
-    void canceled(Tamarin::MFile *inFile);
+    // The form was applied; path is the entry's path in the profile.
+    void saved(const QString &path);
+    void canceled();
 
 public slots:
     void showTypeSettings(int inTypeIdx);
@@ -44,6 +58,7 @@ public slots:
     void saveEditedFile();
     void cancelEditedFile();
     bool validatePath(const QString &inPath);
+    bool validatePermissions(const QString &inText);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -52,17 +67,22 @@ private:
     QWidget *createFilePage();
     QWidget *createLinkPage();
     QWidget *createDirectoryPage();
+    void loadForm();
     void fillTypeCombo(quint32 type);
     quint32 chosenType() const;
+    bool needsPermissions() const;
     void updateContentSize();
     void updateButtons();
     void warn(const QString &text);
 
-    Tamarin::MFile *m_file = nullptr; // not owned
-    QByteArray m_content;             // the working copy, written back on save
+    EditingSession *m_session = nullptr; // not owned
+    std::unique_ptr<Tamarin::MFile> m_file; // the copy being edited; null when none
+    QString m_editedPath;
+    QByteArray m_content; // the working copy, written back on apply
 
     QLabel *m_pathCaption = nullptr;
     QLineEdit *m_pathEdit = nullptr;
+    QLabel *m_pathReason = nullptr;
     QLabel *m_typeCaption = nullptr;
     QComboBox *m_typeCombo = nullptr;
     QPushButton *m_importButton = nullptr;
@@ -78,6 +98,7 @@ private:
     QComboBox *m_groupCombo = nullptr;
     QLabel *m_permissionsCaption = nullptr;
     QLineEdit *m_permissionsEdit = nullptr;
+    QLabel *m_permissionsReason = nullptr;
 
     QWidget *m_linkPage = nullptr;
     QGroupBox *m_linkBox = nullptr;
@@ -88,6 +109,6 @@ private:
     QGroupBox *m_directoryBox = nullptr;
     QLabel *m_directorySizeLabel = nullptr;
 
-    QPushButton *m_saveButton = nullptr;
+    QPushButton *m_applyButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "filelistwidget.h"
 
 #include "buttondelegate.h"
+#include "shared/editingsession.h"
 
 #include <dialogs.h>
 #include <tamarin.h>
@@ -8,6 +9,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -30,9 +32,9 @@ QIcon standardIcon(const QStyle *style, quint32 type)
 
 } // namespace
 
-FileListWidget::FileListWidget(Tamarin::Registry *registry, QWidget *parent)
+FileListWidget::FileListWidget(EditingSession *session, QWidget *parent)
     : QWidget(parent)
-    , m_files(registry->files())
+    , m_session(session)
     , m_table(new QTableWidget(0, 4, this))
     , m_addButton(new QPushButton(this))
     , m_removeDelegate(new ButtonDelegate(ButtonDelegate::Remove, this))
@@ -43,6 +45,8 @@ FileListWidget::FileListWidget(Tamarin::Registry *registry, QWidget *parent)
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One stop for Tab: in the table, Return opens a row and Delete removes it.
+    m_table->setTabKeyNavigation(false);
     // Long paths keep one line and both ends; the tool tip shows them whole.
     m_table->setWordWrap(false);
     m_table->setTextElideMode(Qt::ElideMiddle);
@@ -54,14 +58,33 @@ FileListWidget::FileListWidget(Tamarin::Registry *registry, QWidget *parent)
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setItemDelegateForColumn(RemoveColumn, m_removeDelegate);
     m_table->setItemDelegateForColumn(EditColumn, m_editDelegate);
+    m_table->setObjectName(QStringLiteral("fileTable"));
+    m_addButton->setObjectName(QStringLiteral("addFileButton"));
+    m_addButton->setProperty("look", QStringLiteral("secondary"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_table);
     layout->addWidget(m_addButton, 0, Qt::AlignHCenter);
 
     connect(m_table, &QTableWidget::cellDoubleClicked, this, &FileListWidget::onCellDoubleClicked);
+    // From the keyboard: Return opens the selected entry, Delete removes it.
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto *open = new QShortcut(key, m_table, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(open, &QShortcut::activated, this, [this] {
+            if (const QString path = selectedPath(); !path.isEmpty())
+                emit editFile(path);
+        });
+    }
+    auto *remove = new QShortcut(QKeySequence::Delete, m_table, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(remove, &QShortcut::activated, this, [this] {
+        if (const QString path = selectedPath(); !path.isEmpty())
+            removeFile(path);
+    });
     connect(m_removeDelegate, qOverload<QString>(&ButtonDelegate::removeFile), this, &FileListWidget::removeFile);
+    Tamarin::Registry *registry = session->registry();
     connect(registry, &Tamarin::Registry::registryReset, this, &FileListWidget::refreshFilesTable);
+    connect(registry->files(), &Tamarin::ProfileFiles::addedFile, this, &FileListWidget::refreshFilesTable);
+    connect(registry->files(), &Tamarin::ProfileFiles::removedFile, this, &FileListWidget::refreshFilesTable);
     connect(m_editDelegate, qOverload<QString>(&ButtonDelegate::editFile), this, &FileListWidget::editFile);
     connect(m_addButton, &QPushButton::clicked, this, &FileListWidget::addFile);
 
@@ -72,6 +95,8 @@ FileListWidget::FileListWidget(Tamarin::Registry *registry, QWidget *parent)
 void FileListWidget::retranslateUi()
 {
     m_addButton->setText(tr("Add a file"));
+    m_addButton->setToolTip(tr("Or drop files here from a file manager"));
+    m_table->setAccessibleName(tr("Attached files"));
 }
 
 void FileListWidget::changeEvent(QEvent *event)
@@ -86,8 +111,9 @@ void FileListWidget::changeEvent(QEvent *event)
 
 void FileListWidget::refreshFilesTable()
 {
+    const QString selected = selectedPath();
     m_table->setRowCount(0);
-    const QList<Tamarin::MFile *> files = m_files->files(Tamarin::ProfileFiles::Attached);
+    const QList<Tamarin::MFile *> files = m_session->registry()->files()->files(Tamarin::ProfileFiles::Attached);
     m_table->setRowCount(int(files.size()));
     for (int row = 0; row < files.size(); ++row) {
         const Tamarin::MFile *file = files.at(row);
@@ -99,7 +125,7 @@ void FileListWidget::refreshFilesTable()
         pathItem->setData(Qt::UserRole, path);
         m_table->setItem(row, PathColumn, pathItem);
 
-        auto *sizeItem = new QTableWidgetItem(Tamarin::MFile::formatSize(double(file->content().size()), false));
+        auto *sizeItem = new QTableWidgetItem(Tamarin::MFile::formatSize(double(file->content().size()), true));
         sizeItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         sizeItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         sizeItem->setData(Qt::UserRole, path);
@@ -110,6 +136,23 @@ void FileListWidget::refreshFilesTable()
             auto *item = new QTableWidgetItem(path);
             m_table->setItem(row, column, item);
             m_table->openPersistentEditor(item);
+        }
+    }
+    selectPath(selected);
+}
+
+QString FileListWidget::selectedPath() const
+{
+    const QTableWidgetItem *item = m_table->item(m_table->currentRow(), PathColumn);
+    return item && item->isSelected() ? item->data(Qt::UserRole).toString() : QString();
+}
+
+void FileListWidget::selectPath(const QString &path)
+{
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        if (m_table->item(row, PathColumn)->data(Qt::UserRole).toString() == path) {
+            m_table->setCurrentCell(row, PathColumn);
+            return;
         }
     }
 }
@@ -129,9 +172,5 @@ void FileListWidget::removeFile(QString inFileId)
         QMessageBox::Ok | QMessageBox::Cancel);
     if (answer != QMessageBox::Ok)
         return;
-    // The list hands the entry back; nothing else refers to it.
-    if (Tamarin::MFile *removed = m_files->removeFile(inFileId)) {
-        delete removed;
-        refreshFilesTable();
-    }
+    m_session->edits()->removeFile(inFileId);
 }

@@ -3,16 +3,13 @@
 #include <QWidget>
 
 class ButtonDelegate;
+class EditingSession;
 class QPushButton;
 class QTableWidget;
 
-namespace Tamarin {
-class ProfileFiles;
-class Registry;
-} // namespace Tamarin
-
 // The table of the files attached to the profile, one row per entry with its
-// path, its size and buttons to remove and to edit it.
+// path, its size and buttons to remove and to edit it. It follows the
+// profile's list of files, however that changes.
 class FileListWidget final : public QWidget
 {
     Q_OBJECT
@@ -20,10 +17,13 @@ class FileListWidget final : public QWidget
 public:
     enum Column { PathColumn = 0, SizeColumn = 1, RemoveColumn = 2, EditColumn = 3 };
 
-    explicit FileListWidget(Tamarin::Registry *registry, QWidget *parent = nullptr);
+    explicit FileListWidget(EditingSession *session, QWidget *parent = nullptr);
 
     QTableWidget *table() const { return m_table; }
     QPushButton *addButton() const { return m_addButton; }
+    // The path of the selected entry; empty when none is.
+    QString selectedPath() const;
+    void selectPath(const QString &path);
 
     virtual void retranslateUi();
 
@@ -40,7 +40,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    Tamarin::ProfileFiles *m_files = nullptr; // not owned: the registry's list
+    EditingSession *m_session = nullptr; // not owned
     QTableWidget *m_table = nullptr;
     QPushButton *m_addButton = nullptr;
     ButtonDelegate *m_removeDelegate = nullptr;

@@ -1,31 +1,32 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
-#include <memory>
-
+class EditingSession;
 class FileDetailsWidget;
 class FileListWidget;
 class QStackedWidget;
 
-namespace Tamarin {
-class MFile;
-class Registry;
-} // namespace Tamarin
-
 // The editor of the attached files: the list of entries, or the form of the
-// one entry being edited.
+// one entry being edited. Files dropped on it from a file manager are
+// attached one after the other, each through the form, with a path
+// proposed from its name.
 class FilesEditor final : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit FilesEditor(Tamarin::Registry *registry, QWidget *parent = nullptr);
-    ~FilesEditor() override;
+    explicit FilesEditor(EditingSession *session, QWidget *parent = nullptr);
 
     FileListWidget *listView() const { return m_listView; }
     FileDetailsWidget *detailsView() const { return m_detailsView; }
     QStackedWidget *views() const { return m_views; }
+
+    // Workstation files to attach; the form opens for the first at once
+    // unless it is busy with another entry.
+    void attachFiles(const QStringList &fileNames);
+    int pendingFiles() const { return int(m_pendingFiles.size()); }
 
 signals:
     void newContextInfos(QString inInfos);
@@ -34,17 +35,21 @@ public slots:
     void openFileList();
     void openFileDetails(QString inFileId);
     void openFileDetails();
-    void saveFile(Tamarin::MFile *inFile);
-    void cancelFile(Tamarin::MFile *inFile);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
-    void keepEditedFile();
+    void onSaved(const QString &path);
+    void onCanceled();
+    void attachNext();
+    bool isEditing() const;
 
-    Tamarin::Registry *m_registry = nullptr; // not owned
+    EditingSession *m_session = nullptr; // not owned
     FileListWidget *m_listView = nullptr;
     FileDetailsWidget *m_detailsView = nullptr;
     QStackedWidget *m_views = nullptr;
-    // The edited entry while no list holds it: a new one, or the copy of one
-    // that a reset deleted.
-    std::unique_ptr<Tamarin::MFile> m_unsavedFile;
+    QStringList m_pendingFiles;
 };

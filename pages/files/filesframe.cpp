@@ -4,8 +4,8 @@
 
 #include <QVBoxLayout>
 
-FilesFrame::FilesFrame(Tamarin::Registry *registry, QWidget *parent)
-    : ContextInfoFrame(parent), m_editor(new FilesEditor(registry, this))
+FilesFrame::FilesFrame(EditingSession *session, QWidget *parent)
+    : ContextInfoFrame(parent), m_editor(new FilesEditor(session, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -2,11 +2,8 @@
 
 #include "shared/contextinfoframe.h"
 
+class EditingSession;
 class FilesEditor;
-
-namespace Tamarin {
-class Registry;
-}
 
 // The frame of the files page; its help explains how files are attached.
 class FilesFrame final : public ContextInfoFrame
@@ -14,7 +11,7 @@ class FilesFrame final : public ContextInfoFrame
     Q_OBJECT
 
 public:
-    explicit FilesFrame(Tamarin::Registry *registry, QWidget *parent = nullptr);
+    explicit FilesFrame(EditingSession *session, QWidget *parent = nullptr);
 
     QString title() const override;
     QString helpText() const override;

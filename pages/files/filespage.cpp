@@ -1,11 +1,20 @@
 #include "filespage.h"
 
 #include "filesframe.h"
+#include "fileseditor.h"
+#include "shared/editingsession.h"
 
 FilesPage::FilesPage(EditingSession *session, QWidget *parent)
     : VireoPage(session, parent)
 {
+    connect(session, &EditingSession::showFile, this, &FilesPage::showFile);
     retranslateUi();
+}
+
+void FilesPage::showFile(const QString &path)
+{
+    emit showRequested();
+    frame()->editor()->openFileDetails(path);
 }
 
 FilesFrame *FilesPage::frame()
@@ -16,7 +25,7 @@ FilesFrame *FilesPage::frame()
 
 ControlFrame *FilesPage::createFrame()
 {
-    m_frame = new FilesFrame(registry());
+    m_frame = new FilesFrame(session());
     return m_frame;
 }
 

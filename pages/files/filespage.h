@@ -19,6 +19,10 @@ public:
     // Builds the frame if the page was not shown yet.
     FilesFrame *frame();
 
+public slots:
+    // Comes forward with the details of the attached file at path.
+    void showFile(const QString &path);
+
 protected:
     ControlFrame *createFrame() override;
 

@@ -1,32 +1,34 @@
 #include "finishpage.h"
 
+#include "finish/profilereviewview.h"
 #include "shared/editingsession.h"
 
 #include <tamarin.h>
 
-#include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QVBoxLayout>
-#include <QXmlStreamWriter>
 
 FinishPage::FinishPage(EditingSession *session, QWidget *parent)
     : VireoPage(session, parent)
     , m_caption(new QLabel(this))
-    , m_preview(new QTextBrowser(this))
+    , m_layout(new QVBoxLayout(this))
     , m_save(new QPushButton(this))
     , m_saveAs(new QPushButton(this))
 {
     m_caption->setObjectName(QStringLiteral("Title"));
-    m_preview->setLineWrapMode(QTextEdit::NoWrap);
-    auto *layout = new QVBoxLayout(this);
-    layout->addStretch();
-    layout->addWidget(m_caption);
-    layout->addWidget(m_preview, 10);
-    layout->addWidget(m_save);
-    layout->addWidget(m_saveAs);
-    layout->addStretch();
+    m_save->setObjectName(QStringLiteral("saveProfile"));
+    m_saveAs->setObjectName(QStringLiteral("saveProfileAs"));
+    m_save->setProperty("look", QStringLiteral("primary"));
+    m_saveAs->setProperty("look", QStringLiteral("secondary"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_save);
+    buttons->addWidget(m_saveAs);
+    m_layout->addWidget(m_caption);
+    m_layout->addStretch(10); // the review's place
+    m_layout->addLayout(buttons);
 
     connect(m_save, &QPushButton::clicked, this, &FinishPage::saveProfile);
     connect(m_saveAs, &QPushButton::clicked, this, &FinishPage::saveProfileAs);
@@ -36,8 +38,8 @@ FinishPage::FinishPage(EditingSession *session, QWidget *parent)
     connect(session, &EditingSession::modifiedChanged, this,
             [this, session] { m_save->setEnabled(session->saver()->canSave()); });
     retranslateUi();
-    // No refresh() yet: the preview and the save button are brought up to
-    // date each time the page becomes current, and writing the profile here
+    // No refresh() yet: the review and the save button are brought up to date
+    // each time the page becomes current, and comparing the profile here
     // would only slow the editor's start-up.
 }
 
@@ -54,7 +56,11 @@ QString FinishPage::description() const
 QString FinishPage::helpText() const
 {
     return tr("<p>Save Profile. Save the current profile.</p>")
-        + tr("<p>Save Profile As ... Choose where to save the profile.</p>");
+        + tr("<p>Save Profile As ... Choose where to save the profile.</p>")
+        + tr("<p>Every client that receives the profile applies it. Changes lists every difference from the "
+             "defaults of the profile's platform; Problems, above it, what the platform refuses or lacks. "
+             "Double-click a row, or press Return on it, to go to that setting or file. XML shows the profile "
+             "as it will be written.</p>");
 }
 
 void FinishPage::activate()
@@ -68,22 +74,21 @@ void FinishPage::retranslateUi()
     m_caption->setText(tr("Current profile"));
     m_save->setText(tr("Save Profile"));
     m_saveAs->setText(tr("Save Profile As ..."));
+    if (m_review)
+        m_review->retranslateUi();
 }
 
 void FinishPage::refresh()
 {
     m_save->setEnabled(session()->saver()->canSave());
 
-    // The fixed-pitch font is chosen with the first preview: matching it
-    // when the editor starts delays a window that does not show it yet.
-    if (!m_previewFontChosen) {
-        m_preview->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-        m_previewFontChosen = true;
+    if (!m_review) {
+        m_review = new ProfileReviewView(session(), this);
+        // In the place of the stretch that kept it.
+        delete m_layout->takeAt(1);
+        m_layout->insertWidget(1, m_review, 10);
     }
-    QString preview;
-    QXmlStreamWriter writer(&preview);
-    registry()->writeProfile(writer, Tamarin::ContentSize);
-    m_preview->setPlainText(preview);
+    m_review->refresh();
 }
 
 bool FinishPage::saveProfile()

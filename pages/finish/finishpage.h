@@ -2,13 +2,16 @@
 
 #include "shared/vireopage.h"
 
+class ProfileReviewView;
 class QLabel;
 class QPushButton;
-class QTextBrowser;
+class QVBoxLayout;
 
-// The last page: a preview of the profile and the ways to save it, to the
-// session's output file, to the profile file or to a file the user chooses.
-// Saving itself is the session's (ProfileSaver).
+// The last page: the last look before the profile goes to the clients (a
+// ProfileReviewView: the differences from the platform's defaults, the
+// problems, the XML) and the ways to save it, to the session's output file,
+// to the profile file or to a file the user chooses. Saving itself is the
+// session's (ProfileSaver).
 class FinishPage : public VireoPage
 {
     Q_OBJECT
@@ -31,8 +34,10 @@ private slots:
 
 private:
     QLabel *m_caption = nullptr;
-    QTextBrowser *m_preview = nullptr;
+    QVBoxLayout *m_layout = nullptr;
+    // Built when the page is first refreshed: its lists and tabs would only
+    // slow the editor's start-up.
+    ProfileReviewView *m_review = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_saveAs = nullptr;
-    bool m_previewFontChosen = false;
 };

@@ -4,8 +4,8 @@
 
 #include <QVBoxLayout>
 
-PlatformFrame::PlatformFrame(Tamarin::Registry *registry, QWidget *parent)
-    : ContextInfoFrame(parent), m_selector(new PlatformSelector(registry, this))
+PlatformFrame::PlatformFrame(EditingSession *session, QWidget *parent)
+    : ContextInfoFrame(parent), m_selector(new PlatformSelector(session, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

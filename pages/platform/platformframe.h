@@ -2,11 +2,8 @@
 
 #include "shared/contextinfoframe.h"
 
+class EditingSession;
 class PlatformSelector;
-
-namespace Tamarin {
-class Registry;
-}
 
 // The platform page's frame: the selector and its help.
 class PlatformFrame : public ContextInfoFrame
@@ -14,7 +11,7 @@ class PlatformFrame : public ContextInfoFrame
     Q_OBJECT
 
 public:
-    explicit PlatformFrame(Tamarin::Registry *registry, QWidget *parent = nullptr);
+    explicit PlatformFrame(EditingSession *session, QWidget *parent = nullptr);
 
     QString title() const override;
     QString helpText() const override;

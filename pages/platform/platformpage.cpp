@@ -2,14 +2,17 @@
 
 #include "platformframe.h"
 
+#include "shared/editingsession.h"
+
 PlatformPage::PlatformPage(EditingSession *session, QWidget *parent) : VireoPage(session, parent)
 {
+    connect(session, &EditingSession::showPlatform, this, &WizardPage::showRequested);
     retranslateUi();
 }
 
 ControlFrame *PlatformPage::createFrame()
 {
-    return new PlatformFrame(registry());
+    return new PlatformFrame(session());
 }
 
 QString PlatformPage::title() const

@@ -2,24 +2,27 @@
 
 #include <QWidget>
 
+class EditingSession;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
 
 namespace Tamarin {
-class Registry;
+class Platform;
 }
 
 // Chooses the OS version and the configuration the profile targets, and lists
-// the client kits whose defaults were read. A change of OS version keeps the
-// user's work: the profile goes through a memory buffer around the reload.
+// the client kits whose defaults were read. A choice changes nothing at once:
+// the platform change is previewed, and its report shown with Apply and
+// Cancel; Apply hands the change to the session's edits, Cancel leaves the
+// profile and the choice as they were.
 class PlatformSelector : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit PlatformSelector(Tamarin::Registry *registry, QWidget *parent = nullptr);
+    explicit PlatformSelector(EditingSession *session, QWidget *parent = nullptr);
 
     virtual void retranslateUi();
 
@@ -36,8 +39,11 @@ protected:
 
 private:
     void setCaptions();
+    void fillVersions();
+    void showKits();
+    void previewChange(const Tamarin::Platform &platform, const QString &config);
 
-    Tamarin::Registry *m_registry = nullptr; // not owned
+    EditingSession *m_session = nullptr; // not owned
     bool m_updating = false;
     QGroupBox *m_versionsBox = nullptr;
     QLabel *m_buildIdCaption = nullptr;
@@ -50,4 +56,5 @@ private:
     QComboBox *m_configCombo = nullptr;
     QGroupBox *m_kitsBox = nullptr;
     QListWidget *m_kitList = nullptr;
+    QLabel *m_kitsHint = nullptr;
 };

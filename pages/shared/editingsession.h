@@ -5,6 +5,7 @@
 #include "shared/filestamp.h"
 #include "shared/profileedits.h"
 #include "shared/profileopener.h"
+#include "shared/profilereview.h"
 #include "shared/profilesaver.h"
 #include "shared/recentprofiles.h"
 
@@ -45,6 +46,8 @@ public:
     ProfileOpener *opener() { return &m_opener; }
     // The profiles last opened or saved.
     RecentProfiles *recentProfiles() { return &m_recent; }
+    // The profile's changes and problems, for the finish page and the save.
+    ProfileReview *review() { return &m_review; }
     QUndoStack *undoStack() { return &m_undoStack; }
     const EditorOptions &options() const { return m_options; }
 
@@ -80,6 +83,14 @@ public:
     // Only the page on screen passes its help to the sidebar.
     bool isSelectedPage(const VireoPage *inPage) const;
 
+signals:
+    // Going to a place of the profile, asked from any page (the finish
+    // page's lists); the page that shows that place comes forward with it.
+    // path: a setting or directory ("root/..."), or an attached file's path.
+    void showSetting(const QString &path);
+    void showFile(const QString &path);
+    void showPlatform();
+
 public slots:
     // Every page calls it when it becomes the current page.
     void setSelectedPage(const VireoPage *inPage);
@@ -103,6 +114,7 @@ private:
     ProfileSaver m_saver{this};
     ProfileOpener m_opener{this};
     RecentProfiles m_recent;
+    ProfileReview m_review{m_registry};
     FileStamp m_profileStamp;
     QDateTime m_lastSavedAt;
     QString m_lastSavedPath;

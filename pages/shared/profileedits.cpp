@@ -25,6 +25,12 @@ NodePath highestCreated(const Registry *registry, const NodePath &path)
     return node->path();
 }
 
+// A path as a step's text shows it: "root/Audio/balance", however written.
+QString shownPath(const QString &path)
+{
+    return NodePath(path).components().join(QLatin1Char('/'));
+}
+
 void markChangedKeysDeleted(Node *node)
 {
     if (node->type() == RegKey) {
@@ -79,6 +85,16 @@ int ProfileEdits::recordStep(EditArea area, const std::function<int()> &operatio
 
 int ProfileEdits::setValue(const QString &path, const QString &value)
 {
+    return storeValue(path, value, QString());
+}
+
+int ProfileEdits::typeValue(const QString &path, const QString &value)
+{
+    return storeValue(path, value, QStringLiteral("value %1 %2").arg(shownPath(path)).arg(m_typingRound));
+}
+
+int ProfileEdits::storeValue(const QString &path, const QString &value, const QString &mergeKey)
+{
     return recordStep(
         EditArea::Settings,
         [&] {
@@ -87,7 +103,7 @@ int ProfileEdits::setValue(const QString &path, const QString &value)
                 result = m_registry->commit(path);
             return result;
         },
-        [&] { return tr("set %1 to %2").arg(path, shownValue(path)); });
+        [&] { return tr("set %1 to %2").arg(shownPath(path), shownValue(path)); }, mergeKey);
 }
 
 int ProfileEdits::resetToDefault(const QString &path)
@@ -111,7 +127,10 @@ int ProfileEdits::resetToDefault(const QString &path)
             }
             return m_registry->commit(path);
         },
-        [&] { return isKey ? tr("reset %1 to its default").arg(path) : tr("reset the settings in %1").arg(path); });
+        [&] {
+            return isKey ? tr("reset %1 to its default").arg(shownPath(path))
+                         : tr("reset the settings in %1").arg(shownPath(path));
+        });
 }
 
 int ProfileEdits::resetAllBelow(const QString &path)
@@ -125,7 +144,7 @@ int ProfileEdits::resetAllBelow(const QString &path)
             markChangedKeysDeleted(node);
             return m_registry->commit(path);
         },
-        [&] { return tr("reset every setting below %1").arg(path); });
+        [&] { return tr("reset every setting below %1").arg(shownPath(path)); });
 }
 
 int ProfileEdits::create(const QString &path, int valueType)
@@ -139,8 +158,8 @@ int ProfileEdits::create(const QString &path, int valueType)
             return result;
         },
         [&] {
-            return path.endsWith(QLatin1Char('/')) ? tr("create the directory %1").arg(path.chopped(1))
-                                                   : tr("create the setting %1").arg(path);
+            return path.endsWith(QLatin1Char('/')) ? tr("create the directory %1").arg(shownPath(path))
+                                                   : tr("create the setting %1").arg(shownPath(path));
         });
 }
 
@@ -157,7 +176,7 @@ int ProfileEdits::remove(const QString &path)
                 result = m_registry->commit(path);
             return result;
         },
-        [&] { return tr("delete %1").arg(path); });
+        [&] { return tr("delete %1").arg(shownPath(path)); });
 }
 
 bool ProfileEdits::setDefaultConnection(const QString &type, QString &server)

@@ -34,6 +34,9 @@ public:
     // why nothing changed.
     // The plain text the user entered for the key at path.
     int setValue(const QString &path, const QString &value);
+    // The same, while the user types it into a value field: the edits of
+    // one key until finishTyping() make one step.
+    int typeValue(const QString &path, const QString &value);
     // A key back to its default; a directory: every child directly below it.
     int resetToDefault(const QString &path);
     // Every key below the directory at path back to its default, at any
@@ -52,7 +55,7 @@ public:
     // finishTyping().
     bool setDefaultConnection(const QString &type, QString &server);
     // The field being typed in is left (editing finished): the next edit of
-    // the server is a step of its own.
+    // the server or of a value is a step of its own.
     void finishTyping();
 
     // Attached files. putFile adds file, or replaces the entry at
@@ -86,6 +89,7 @@ private:
     // anything. Returns the operation's result.
     int recordStep(EditArea area, const std::function<int()> &operation, const std::function<QString()> &text,
                    const QString &mergeKey = QString());
+    int storeValue(const QString &path, const QString &value, const QString &mergeKey);
 
     Tamarin::Registry *m_registry = nullptr; // not owned: the application owns the registry
     QUndoStack *m_undoStack = nullptr;       // not owned: the session's

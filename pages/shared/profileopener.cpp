@@ -30,9 +30,13 @@ bool ProfileOpener::open(QWidget *parent)
 
 bool ProfileOpener::openFile(const QString &path, QWidget *parent)
 {
+    Tamarin::Registry aside;
+    if (!readAside(path, aside, parent))
+        return false;
     if (m_session->saver()->confirmLeaving(parent) == ProfileSaver::Leaving::Stay)
         return false;
-    return read(path, parent);
+    takeOver(path, aside);
+    return true;
 }
 
 bool ProfileOpener::newProfile(QWidget *parent)
@@ -49,24 +53,40 @@ bool ProfileOpener::newProfile(QWidget *parent)
 bool ProfileOpener::reload(QWidget *parent)
 {
     const QString path = m_session->profilePath();
-    return !path.isEmpty() && read(path, parent);
+    Tamarin::Registry aside;
+    if (path.isEmpty() || !readAside(path, aside, parent))
+        return false;
+    takeOver(path, aside);
+    return true;
 }
 
-bool ProfileOpener::read(const QString &path, QWidget *parent)
+bool ProfileOpener::readAside(const QString &path, Tamarin::Registry &aside, QWidget *parent)
 {
-    Tamarin::Registry aside;
     aside.setAutoUpdateLocator(m_session->registry()->autoUpdateLocator());
-    const Tamarin::ProfileReadResult result = aside.openProfile(path);
-    if (!result.ok()) {
-        Dialogs::instance()->message(parent, QMessageBox::Critical, tr("Rirezav Ivuzov"),
-                                     tr("The profile %1 could not be opened.").arg(QDir::toNativeSeparators(path))
-                                         + QStringLiteral("\n\n") + result.message(),
-                                     QMessageBox::Ok, QMessageBox::Ok);
-        return false;
-    }
+    const Tamarin::ProfileReadResult result = readProfile(aside, path);
+    if (result.ok())
+        return true;
+    Dialogs::instance()->message(parent, QMessageBox::Critical, tr("Rirezav Ivuzov"),
+                                 tr("The profile %1 could not be opened.").arg(QDir::toNativeSeparators(path))
+                                     + QStringLiteral("\n\n") + result.message(),
+                                 QMessageBox::Ok, QMessageBox::Ok);
+    return false;
+}
+
+void ProfileOpener::takeOver(const QString &path, Tamarin::Registry &aside)
+{
     m_session->recentProfiles()->record(path, aside.currentPlatform().versionsString());
     m_session->replaceProfile(aside);
-    return true;
+}
+
+Tamarin::ProfileReadResult ProfileOpener::readProfile(Tamarin::Registry &registry, const QString &path)
+{
+    // Another XML document would read as a profile of nothing; a file that
+    // cannot be read is left to the reader, which says why.
+    QFile probe(path);
+    if (probe.open(QIODevice::ReadOnly) && !isProfileDocument(path))
+        return Tamarin::ProfileReadResult::failure(tr("The file holds no profile."));
+    return registry.openProfile(path);
 }
 
 bool ProfileOpener::isProfileDocument(const QString &path)

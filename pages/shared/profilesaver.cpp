@@ -72,7 +72,8 @@ bool ProfileSaver::saveTo(const QString &fileName, bool force, QWidget *parent)
 
 bool ProfileSaver::acceptProblems(QWidget *parent)
 {
-    const QList<Tamarin::ValidationFinding> findings = Tamarin::ProfileValidator(*m_session->registry()).check();
+    // The problems the finish page lists, worded for the question.
+    const QList<Tamarin::ValidationFinding> findings = m_session->review()->problems();
     if (findings.isEmpty())
         return true;
     QStringList lines;
@@ -115,15 +116,14 @@ bool ProfileSaver::acceptOverwriting(const QString &fileName, QWidget *parent)
 bool ProfileSaver::write(const QString &fileName, QWidget *parent)
 {
     Tamarin::Registry *registry = m_session->registry();
-    // The previous file stays whole until the new one is complete.
+    // The previous file stays whole until the new one is complete; a failure
+    // is told once, naming the file that was not written and why.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        Dialogs::instance()->message(parent, QMessageBox::Critical, tr("Rirezav Ivuzov"),
-                                     tr("Error while saving the profile"), QMessageBox::Ok);
     if (registry->exportProfile(&file, Tamarin::ContentBase64) != Tamarin::Ok) {
         Dialogs::instance()->message(parent, QMessageBox::Critical, tr("Rirezav Ivuzov"),
                                      tr("Failed to save the profile: %1", "%1 is the file name")
-                                         .arg(QFileInfo(registry->profilePath()).fileName()),
+                                             .arg(QDir::toNativeSeparators(fileName))
+                                         + QStringLiteral("\n\n") + file.errorString(),
                                      QMessageBox::Ok);
         return false;
     }

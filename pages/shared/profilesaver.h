@@ -45,8 +45,8 @@ public:
     bool hasUnsavedWork() const;
 
 private:
-    // The problems the library finds in the profile, asked about: true to
-    // go on saving.
+    // The problems the finish page lists (the session's review), asked
+    // about: true to go on saving.
     bool acceptProblems(QWidget *parent);
     // A file another program changed since it was read or written: true to
     // overwrite it. Reload reads it again and saves nothing.

@@ -27,4 +27,11 @@ void ClientKitDefaultXmlHandler::characters(const QString &text)
     DefaultXmlHandler::characters(text);
 }
 
+bool ClientKitDefaultXmlHandler::wantsText() const
+{
+    const QString &element = innermostElement();
+    return element == QLatin1String("Hardware") || element == QLatin1String("Version")
+        || DefaultXmlHandler::wantsText();
+}
+
 } // namespace Tamarin

@@ -14,6 +14,7 @@ public:
 
     void endElement(const QString &qName) override;
     void characters(const QString &text) override;
+    bool wantsText() const override;
 
     // The platform the kit names for itself in "Hardware" and "Version".
     Platform kitPlatform() const { return m_kitPlatform; }

@@ -6,22 +6,18 @@
 #include "nodefactory.h"
 #include "nodekey.h"
 #include "registry.h"
+#include "uuiddefaultsdir.h"
+#include "xmlattributes.h"
+#include "xmlnames.h"
 
 #include <QCoreApplication>
-#include <QXmlStreamAttributes>
+#include <QStringDecoder>
+
+#include <cstring>
 
 namespace Tamarin {
 
 namespace {
-
-const QString nodeDirElement = QStringLiteral("NodeDir");
-const QString nodeKeyElement = QStringLiteral("NodeKey");
-const QString nodeParamElement = QStringLiteral("NodeParam");
-const QString nodeDescriptionElement = QStringLiteral("NodeDescription");
-
-// Descriptions are always chosen for this configuration and language.
-const QString descriptionConfig = QStringLiteral("roro");
-const QString descriptionLanguage = QStringLiteral("en_US");
 
 // Whether a candidate description replaces the present one; rows and columns
 // are: neither, language only, configuration only, both.
@@ -39,81 +35,218 @@ bool replacesDescription(const NodeValue &present, const NodeValue &candidate)
     return take[kind(present)][kind(candidate)];
 }
 
+// A new node of a name its parent does not hold yet, made as the node factory
+// makes it: null when the parent refuses it (a list holds no keys).
+template<typename NodeType>
+NodeType *attached(NodeType *node, NodeDir *parent)
+{
+    node->setParent(parent);
+    if (node->parent())
+        return node;
+    delete node;
+    return nullptr;
+}
+
+bool isTrue(QByteArrayView value)
+{
+    return value == QByteArrayView("true");
+}
+
 } // namespace
 
-DefaultXmlHandler::DefaultXmlHandler(Registry *registry) : m_registry(registry), m_current(registry->top()) {}
-
-bool DefaultXmlHandler::applies() const
+DefaultXmlHandler::DefaultXmlHandler(Registry *registry)
+    : m_registry(registry), m_current(registry->top()), m_texts{QString(), XmlNames::defaultLanguage()},
+      m_textBytes{QByteArray(), XmlNames::defaultLanguage().toUtf8()}
 {
-    if (m_elements.isEmpty())
-        return true;
-    const qsizetype at = m_elements.top().configuredAt;
-    return at < 0 || m_elements.at(at).config == m_registry->config();
+    m_elements.reserve(32);
+    configurationChanged();
+}
+
+int DefaultXmlHandler::textIndex(QByteArrayView utf8)
+{
+    if (utf8.isEmpty())
+        return 0;
+    for (size_t i = 1; i < m_textBytes.size(); ++i) {
+        const QByteArray &known = m_textBytes[i];
+        if (known.size() == utf8.size() && std::memcmp(known.constData(), utf8.data(), size_t(utf8.size())) == 0)
+            return int(i);
+    }
+    m_texts.push_back(XmlNames::attributeText(utf8));
+    m_textBytes.push_back(utf8.toByteArray());
+    return int(m_texts.size() - 1);
+}
+
+DefaultXmlHandler::Kind DefaultXmlHandler::kindOf(const QString &qName)
+{
+    switch (qName.size()) {
+    case 7:
+        if (XmlNames::is(qName, XmlNames::nodeDir()))
+            return Kind::NodeDir;
+        if (XmlNames::is(qName, XmlNames::nodeKey()))
+            return Kind::NodeKey;
+        break;
+    case 9:
+        if (XmlNames::is(qName, XmlNames::nodeParam()))
+            return Kind::NodeParam;
+        break;
+    case 15:
+        if (XmlNames::is(qName, XmlNames::nodeDescription()))
+            return Kind::NodeDescription;
+        break;
+    default:
+        break;
+    }
+    return Kind::Other;
+}
+
+bool DefaultXmlHandler::judge(const Element &element) const
+{
+    const int at = element.configuredAt;
+    return at < 0 || m_elements[size_t(at)].config == m_configIndex;
+}
+
+void DefaultXmlHandler::configurationChanged()
+{
+    m_configIndex = textIndex(m_registry->config().toUtf8());
+    for (Element &element : m_elements)
+        element.applies = judge(element);
 }
 
 const QString &DefaultXmlHandler::innermostElement() const
 {
     static const QString none;
-    return m_elements.isEmpty() ? none : m_elements.top().name;
+    return m_elements.empty() ? none : m_elements.back().name;
 }
 
-QString DefaultXmlHandler::requiredName(const QXmlStreamAttributes &attributes, const char *message) const
+QByteArrayView DefaultXmlHandler::requiredName(const XmlAttributes &attributes, const char *message) const
 {
-    if (!attributes.hasAttribute(QLatin1String("name")))
+    const QByteArrayView name = attributes.value(XmlAttributes::Name);
+    if (name.isNull())
         throw Error(QString::fromLatin1(message).arg(m_current->path()));
-    return attributes.value(QLatin1String("name")).toString();
+    return name;
 }
 
-void DefaultXmlHandler::startElement(const QString &qName, const QXmlStreamAttributes &attributes)
+QStringView DefaultXmlHandler::decoded(QByteArrayView name)
+{
+    // UTF-16 never takes more units than UTF-8 takes bytes.
+    m_name.resize(name.size());
+    QChar *out = m_name.data();
+    qsizetype ascii = 0;
+    while (ascii < name.size() && uchar(name[ascii]) < 0x80) {
+        out[ascii] = QLatin1Char(name[ascii]);
+        ++ascii;
+    }
+    if (ascii < name.size()) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        out = decoder.appendToBuffer(out + ascii, name.sliced(ascii));
+        m_name.resize(out - m_name.constData());
+    }
+    return m_name;
+}
+
+NodeDir *DefaultXmlHandler::directory(QByteArrayView name)
+{
+    const QStringView text = decoded(name);
+    // A template and a node of the other kind are the factory's to make.
+    if (m_current->type() == RegDir && text != UuidDefaultsDir::templateName()) {
+        auto *parent = static_cast<NodeDir *>(m_current);
+        Node *existing = parent->childNamed(text);
+        if (!existing)
+            return attached(new NodeDir(text.toString()), parent);
+        if (existing->type() == RegDir)
+            return static_cast<NodeDir *>(existing);
+    }
+    return NodeFactory::instance()->createDir(text.toString(), m_current);
+}
+
+NodeKey *DefaultXmlHandler::key(QByteArrayView name)
+{
+    const QStringView text = decoded(name);
+    if (m_current->type() == RegDir) {
+        auto *parent = static_cast<NodeDir *>(m_current);
+        Node *existing = parent->childNamed(text);
+        if (!existing)
+            return attached(new NodeKey(text.toString()), parent);
+        if (existing->type() == RegKey)
+            return static_cast<NodeKey *>(existing);
+    }
+    return NodeFactory::instance()->createKey(text.toString(), m_current);
+}
+
+void DefaultXmlHandler::startElement(const QString &qName, const XmlAttributes &attributes)
 {
     if (skipping()) {
         ++m_skippedDepth;
         return;
     }
-    Element element{qName, attributes.value(QLatin1String("lang")).toString(),
-                    attributes.value(QLatin1String("config")).toString()};
-    if (element.language.isEmpty())
-        element.language = descriptionLanguage;
-    element.configuredAt = !element.config.isEmpty() ? m_elements.size()
-        : m_elements.isEmpty()                       ? -1
-                                                     : m_elements.top().configuredAt;
-    m_elements.push(std::move(element));
-    if (!applies())
+    const int language = textIndex(attributes.value(XmlAttributes::Lang));
+    const int config = textIndex(attributes.value(XmlAttributes::Config));
+    const int depth = int(m_elements.size());
+    const int configuredAt = config != 0 ? depth : depth == 0 ? -1 : m_elements.back().configuredAt;
+    Element &element = m_elements.emplace_back(Element{qName, language == 0 ? 1 : language, config, configuredAt,
+                                                       kindOf(qName), true});
+    element.applies = judge(element);
+    if (!element.applies)
         return;
-    if (qName == nodeDirElement)
+    switch (element.kind) {
+    case Kind::NodeDir:
         startNodeDir(attributes);
-    else if (qName == nodeKeyElement)
+        break;
+    case Kind::NodeKey:
         startNodeKey(attributes);
-    else if (qName == nodeParamElement)
+        break;
+    case Kind::NodeParam:
         startNodeParam(attributes);
-    else if (qName == nodeDescriptionElement)
+        break;
+    case Kind::NodeDescription:
         startNodeDescription(attributes);
+        break;
+    case Kind::Other:
+        break;
+    }
 }
 
-void DefaultXmlHandler::endElement(const QString &qName)
+void DefaultXmlHandler::endElement(const QString &)
 {
     if (skipping()) {
         if (--m_skippedDepth > 0)
             return;
-    } else if (applies()) {
-        if (qName == nodeDirElement || qName == nodeKeyElement)
+    } else if (applies() && !m_elements.empty()) {
+        const Kind kind = m_elements.back().kind;
+        if (kind == Kind::NodeDir || kind == Kind::NodeKey) {
             leave();
-        else if (qName == nodeParamElement)
+        } else if (kind == Kind::NodeParam) {
             m_paramName = QString();
+            m_param = -1;
+        }
     }
-    if (!m_elements.isEmpty())
-        m_elements.pop();
+    if (!m_elements.empty())
+        m_elements.pop_back();
 }
 
 void DefaultXmlHandler::characters(const QString &text)
 {
-    if (skipping() || !applies())
+    if (skipping() || !applies() || m_elements.empty())
         return;
-    const QString &element = innermostElement();
-    if (element == nodeParamElement)
+    const Kind kind = m_elements.back().kind;
+    if (kind == Kind::NodeParam)
         paramText(text);
-    else if (element == nodeDescriptionElement)
+    else if (kind == Kind::NodeDescription)
         descriptionText(text);
+}
+
+bool DefaultXmlHandler::wantsText() const
+{
+    if (skipping() || !applies() || m_elements.empty())
+        return false;
+    const Element &element = m_elements.back();
+    if (element.kind == Kind::NodeParam)
+        return true;
+    // Descriptions in other languages and configurations are never taken.
+    if (element.kind == Kind::NodeDescription)
+        return (element.config == 0 || text(element.config) == XmlNames::descriptionConfig())
+            && element.language == 1;
+    return false;
 }
 
 void DefaultXmlHandler::enter(Node *node)
@@ -130,59 +263,65 @@ void DefaultXmlHandler::leave()
         m_current = parent;
 }
 
-void DefaultXmlHandler::startNodeDir(const QXmlStreamAttributes &attributes)
+void DefaultXmlHandler::startNodeDir(const XmlAttributes &attributes)
 {
-    const QString name = requiredName(attributes, "in NodeDir %1, NodeDir without name!");
-    NodeDir *dir = NodeFactory::instance()->createDir(name, m_current);
+    NodeDir *dir = directory(requiredName(attributes, "in NodeDir %1, NodeDir without name!"));
     if (dir) {
         dir->setFromDefaults(true);
-        if (attributes.hasAttribute(QLatin1String("favorite")))
-            dir->setFavorite(attributes.value(QLatin1String("favorite")) == QLatin1String("true"));
+        if (const QByteArrayView favorite = attributes.value(XmlAttributes::Favorite); !favorite.isNull())
+            dir->setFavorite(isTrue(favorite));
     }
     enter(dir);
 }
 
-void DefaultXmlHandler::startNodeKey(const QXmlStreamAttributes &attributes)
+void DefaultXmlHandler::startNodeKey(const XmlAttributes &attributes)
 {
-    const QString name = requiredName(attributes, "in NodeDir %1, NodeKey without name!");
-    NodeKey *key = NodeFactory::instance()->createKey(name, m_current);
-    if (key) {
-        if (attributes.hasAttribute(QLatin1String("favorite")))
-            key->setFavorite(attributes.value(QLatin1String("favorite")) == QLatin1String("true"));
+    NodeKey *created = key(requiredName(attributes, "in NodeDir %1, NodeKey without name!"));
+    if (created) {
+        if (const QByteArrayView favorite = attributes.value(XmlAttributes::Favorite); !favorite.isNull())
+            created->setFavorite(isTrue(favorite));
         // Every declared key has a default, and a key declared again starts
         // from an empty one before its parameters are read.
-        key->setDefaultValue(QLatin1String(""));
+        created->setDefaultValue(QLatin1String(""));
     }
-    enter(key);
+    enter(created);
 }
 
-void DefaultXmlHandler::startNodeParam(const QXmlStreamAttributes &attributes)
+void DefaultXmlHandler::startNodeParam(const XmlAttributes &attributes)
 {
-    m_paramName = requiredName(attributes, "in NodeKey %1, NodeParam without name!");
+    static constexpr QByteArrayView params[] = {"value", "type", "regexp", "default"};
+    const QByteArrayView name = requiredName(attributes, "in NodeKey %1, NodeParam without name!");
+    m_param = -1;
+    for (int i = 0; i < int(std::size(params)); ++i) {
+        if (params[i] == name)
+            m_param = i;
+    }
+    // The names of the parameters are shared strings.
+    m_paramName = m_param >= 0 ? Vocabulary::keyParams().at(m_param) : QString::fromUtf8(name);
 }
 
-void DefaultXmlHandler::startNodeDescription(const QXmlStreamAttributes &) {}
+void DefaultXmlHandler::startNodeDescription(const XmlAttributes &) {}
 
 void DefaultXmlHandler::paramText(const QString &text)
 {
-    if (Vocabulary::keyParamIndex(m_paramName) < 0) {
+    const int index = m_param;
+    if (index < 0) {
         qCWarning(lcDefaults) << "unknown NodeParam name:" << m_paramName << "for value:" << text;
         return;
     }
-    auto *key = dynamic_cast<NodeKey *>(m_current);
-    if (!key)
+    if (m_current->type() != RegKey)
         return;
     // In a defaults file a value is the key's default.
-    const int param = m_paramName == QLatin1String("value") ? ParamDefault : Vocabulary::keyParamIndex(m_paramName);
-    key->setParam(param, text.trimmed(), ModeStored);
+    static_cast<NodeKey *>(m_current)->setParam(index == ParamValue ? ParamDefault : index, text.trimmed(), ModeStored);
 }
 
 void DefaultXmlHandler::descriptionText(const QString &text)
 {
-    const NodeValue candidate(text.trimmed(), m_elements.top().config, m_elements.top().language);
-    if (!candidate.config().isEmpty() && candidate.config() != descriptionConfig)
+    const Element &element = m_elements.back();
+    const NodeValue candidate(text.trimmed(), this->text(element.config), this->text(element.language));
+    if (!candidate.config().isEmpty() && candidate.config() != XmlNames::descriptionConfig())
         return;
-    if (!candidate.lang().isEmpty() && candidate.lang() != descriptionLanguage)
+    if (!candidate.lang().isEmpty() && candidate.lang() != XmlNames::defaultLanguage())
         return;
     if (replacesDescription(m_current->description(), candidate))
         m_current->setDescription(candidate);

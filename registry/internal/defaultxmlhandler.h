@@ -2,12 +2,16 @@
 
 #include "xmlhandler.h"
 
-#include <QStack>
+#include <QByteArrayView>
 #include <QString>
+
+#include <vector>
 
 namespace Tamarin {
 
 class Node;
+class NodeDir;
+class NodeKey;
 class Registry;
 
 // Merges one defaults file into a registry: directories and keys met again
@@ -18,47 +22,78 @@ class DefaultXmlHandler : public XmlHandler
 public:
     explicit DefaultXmlHandler(Registry *registry);
 
-    void startElement(const QString &qName, const QXmlStreamAttributes &attributes) override;
+    void startElement(const QString &qName, const XmlAttributes &attributes) override;
     void endElement(const QString &qName) override;
     void characters(const QString &text) override;
+    bool wantsText() const override;
 
-    virtual void startNodeDir(const QXmlStreamAttributes &attributes);
-    virtual void startNodeKey(const QXmlStreamAttributes &attributes);
-    virtual void startNodeParam(const QXmlStreamAttributes &attributes);
-    virtual void startNodeDescription(const QXmlStreamAttributes &attributes);
+    virtual void startNodeDir(const XmlAttributes &attributes);
+    virtual void startNodeKey(const XmlAttributes &attributes);
+    virtual void startNodeParam(const XmlAttributes &attributes);
+    virtual void startNodeDescription(const XmlAttributes &attributes);
     virtual void paramText(const QString &text);
     virtual void descriptionText(const QString &text);
 
 protected:
     // Whether the innermost element applies to the registry's configuration:
     // the nearest non-empty "config" decides, and none means always.
-    bool applies() const;
+    bool applies() const { return m_elements.empty() || m_elements.back().applies; }
     const QString &innermostElement() const;
-    QString requiredName(const QXmlStreamAttributes &attributes, const char *message) const;
+    // The "name" attribute in UTF-8; throws the message (with %1 the current
+    // node's path) when the element has none.
+    QByteArrayView requiredName(const XmlAttributes &attributes, const char *message) const;
+    // The directory or key of that name below the current node, reused when
+    // it is there, made by the node factory otherwise; null when the tree
+    // cannot take it.
+    NodeDir *directory(QByteArrayView name);
+    NodeKey *key(QByteArrayView name);
     // Makes node the current node, or skips the element's content when the
     // tree could not take it (a key inside a list of entries, a directory
     // inside a key).
     void enter(Node *node);
     void leave();
     bool skipping() const { return m_skippedDepth > 0; }
+    // The registry's configuration changed while reading (a profile selects
+    // its platform): the elements that follow are judged by the new one.
+    void configurationChanged();
 
     Registry *m_registry = nullptr; // not owned
     Node *m_current = nullptr; // not owned: a node of the registry's tree
     QString m_paramName;
+    int m_param = -1; // m_paramName's index among the key parameters
 
-    // An open element, with what its descriptions are written for.
+    enum class Kind : quint8 { Other, NodeDir, NodeKey, NodeParam, NodeDescription };
+
+    // An open element, with what its descriptions are written for. Languages
+    // and configurations are indexes into m_texts: a document names few.
     struct Element
     {
         QString name;
-        QString language; // its own "lang", else the description language
-        QString config;   // its own "config", often empty
+        int language = 0; // its own "lang", else the description language
+        int config = 0;   // its own "config"; 0 for none
         // The innermost open element with a non-empty "config" (this one or
         // an outer one), -1 for none: applies() looks no further.
-        qsizetype configuredAt = -1;
+        int configuredAt = -1;
+        Kind kind = Kind::Other;
+        bool applies = true; // to the registry's configuration
     };
-    QStack<Element> m_elements;
+    std::vector<Element> m_elements;
+    // The texts of "lang" and "config" attributes met so far; 0 is the empty
+    // text, 1 the description language.
+    const QString &text(int index) const { return m_texts[size_t(index)]; }
 
 private:
+    static Kind kindOf(const QString &qName);
+    bool judge(const Element &element) const;
+    int textIndex(QByteArrayView utf8);
+
+    std::vector<QString> m_texts;
+    std::vector<QByteArray> m_textBytes; // the same in UTF-8
+    int m_configIndex = 0; // the registry's configuration among m_texts
+    // name decoded into m_name, for looking the node up without a new string
+    QStringView decoded(QByteArrayView name);
+
+    QString m_name; // reused for every name looked up
     int m_skippedDepth = 0;
 };
 

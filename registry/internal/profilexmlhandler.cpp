@@ -6,8 +6,8 @@
 #include "nodefactory.h"
 #include "nodekey.h"
 #include "registry.h"
+#include "xmlattributes.h"
 
-#include <QXmlStreamAttributes>
 
 namespace Tamarin {
 
@@ -15,10 +15,11 @@ namespace {
 
 const QString standardConfig = QStringLiteral("standard");
 
-void applyFavorite(Node *node, const QXmlStreamAttributes &attributes)
+void applyFavorite(Node *node, const XmlAttributes &attributes)
 {
-    if (node && attributes.hasAttribute(QLatin1String("favorite")))
-        node->setFavorite(attributes.value(QLatin1String("favorite")) == QLatin1String("true"));
+    const QByteArrayView favorite = attributes.value(XmlAttributes::Favorite);
+    if (node && !favorite.isNull())
+        node->setFavorite(favorite == QByteArrayView("true"));
 }
 
 } // namespace
@@ -30,14 +31,14 @@ ProfileXmlHandler::ProfileXmlHandler(Registry *registry, bool keepPlatform)
 
 ProfileXmlHandler::~ProfileXmlHandler() = default;
 
-void ProfileXmlHandler::startElement(const QString &qName, const QXmlStreamAttributes &attributes)
+void ProfileXmlHandler::startElement(const QString &qName, const XmlAttributes &attributes)
 {
     if (qName == QLatin1String("ProfileFiles"))
         return;
     if (qName == QLatin1String("File") || qName == QLatin1String("Directory")) {
         m_file = std::make_unique<MFile>();
         m_file->setType(qName == QLatin1String("File") ? MFile::File : MFile::Directory);
-        m_file->setPath(attributes.value(QLatin1String("name")).toString());
+        m_file->setPath(QString::fromUtf8(attributes.value(XmlAttributes::Name)));
         return;
     }
     if (m_file) {
@@ -88,6 +89,23 @@ void ProfileXmlHandler::characters(const QString &text)
     }
 }
 
+bool ProfileXmlHandler::wantsText() const
+{
+    if (m_file)
+        return !m_property.isEmpty() && m_property != QLatin1String("Path");
+    const QString &element = innermostElement();
+    return element == QLatin1String("Hardware") || element == QLatin1String("Version")
+        || element == QLatin1String("Config") || DefaultXmlHandler::wantsText();
+}
+
+XmlTextSink *ProfileXmlHandler::textSink()
+{
+    if (!m_file || m_property != QLatin1String("Content"))
+        return nullptr;
+    m_content.start(m_file.get());
+    return &m_content;
+}
+
 void ProfileXmlHandler::selectPlatform()
 {
     Platform platform = m_platform;
@@ -100,41 +118,40 @@ void ProfileXmlHandler::selectPlatform()
     if (platform.hardware() == 0)
         platform = Platform(platform.versions());
     m_registry->setPlatform(platform, m_config);
+    configurationChanged();
     m_current = m_registry->top();
 }
 
-void ProfileXmlHandler::startNodeDir(const QXmlStreamAttributes &attributes)
+void ProfileXmlHandler::startNodeDir(const XmlAttributes &attributes)
 {
-    const QString name = requiredName(attributes, "in NodeDir %1, NodeDir without name!");
-    NodeDir *dir = NodeFactory::instance()->createDir(name, m_current);
+    NodeDir *dir = directory(requiredName(attributes, "in NodeDir %1, NodeDir without name!"));
     applyFavorite(dir, attributes);
     enter(dir);
 }
 
-void ProfileXmlHandler::startNodeKey(const QXmlStreamAttributes &attributes)
+void ProfileXmlHandler::startNodeKey(const XmlAttributes &attributes)
 {
-    const QString name = requiredName(attributes, "in NodeDir %1, NodeKey without name!");
-    NodeKey *key = NodeFactory::instance()->createKey(name, m_current);
-    applyFavorite(key, attributes);
-    enter(key);
+    NodeKey *found = key(requiredName(attributes, "in NodeDir %1, NodeKey without name!"));
+    applyFavorite(found, attributes);
+    enter(found);
 }
 
-void ProfileXmlHandler::startNodeParam(const QXmlStreamAttributes &attributes)
+void ProfileXmlHandler::startNodeParam(const XmlAttributes &attributes)
 {
     DefaultXmlHandler::startNodeParam(attributes);
     // A parameter element without text leaves the empty text, when the key's
     // checks accept it.
-    if (auto *key = dynamic_cast<NodeKey *>(m_current))
-        key->setParam(Vocabulary::keyParamIndex(m_paramName), QString(QLatin1String("")), ModeStored);
+    if (auto *current = dynamic_cast<NodeKey *>(m_current))
+        current->setParam(m_param, QString(QLatin1String("")), ModeStored);
 }
 
 void ProfileXmlHandler::paramText(const QString &text)
 {
-    const int param = Vocabulary::keyParamIndex(m_paramName);
+    const int param = m_param;
     if (param < 0)
         throw Error(QStringLiteral("unknown NodeParam name: %1").arg(m_paramName));
-    if (auto *key = dynamic_cast<NodeKey *>(m_current))
-        key->setParam(param, text.trimmed(), ModeStored);
+    if (auto *current = dynamic_cast<NodeKey *>(m_current))
+        current->setParam(param, text.trimmed(), ModeStored);
 }
 
 } // namespace Tamarin

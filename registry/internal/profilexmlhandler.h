@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base64contentsink.h"
 #include "defaultxmlhandler.h"
 #include "platform.h"
 
@@ -17,13 +18,16 @@ public:
     ProfileXmlHandler(Registry *registry, bool keepPlatform);
     ~ProfileXmlHandler() override;
 
-    void startElement(const QString &qName, const QXmlStreamAttributes &attributes) override;
+    void startElement(const QString &qName, const XmlAttributes &attributes) override;
     void endElement(const QString &qName) override;
     void characters(const QString &text) override;
+    bool wantsText() const override;
+    // A file's content is decoded as it is read.
+    XmlTextSink *textSink() override;
 
-    void startNodeDir(const QXmlStreamAttributes &attributes) override;
-    void startNodeKey(const QXmlStreamAttributes &attributes) override;
-    void startNodeParam(const QXmlStreamAttributes &attributes) override;
+    void startNodeDir(const XmlAttributes &attributes) override;
+    void startNodeKey(const XmlAttributes &attributes) override;
+    void startNodeParam(const XmlAttributes &attributes) override;
     void paramText(const QString &text) override;
 
 private:
@@ -34,6 +38,7 @@ private:
     QString m_config;
     std::unique_ptr<MFile> m_file; // owned until its element ends
     QString m_property;
+    Base64ContentSink m_content;
 };
 
 } // namespace Tamarin

@@ -2,8 +2,9 @@
 
 #include "xmlhandler.h"
 
+#include <QByteArray>
 #include <QList>
-#include <QXmlStreamAttributes>
+#include <QString>
 
 namespace Tamarin {
 
@@ -13,7 +14,7 @@ namespace Tamarin {
 class XmlEvents final : public XmlHandler
 {
 public:
-    void startElement(const QString &qName, const QXmlStreamAttributes &attributes) override;
+    void startElement(const QString &qName, const XmlAttributes &attributes) override;
     void endElement(const QString &qName) override;
     void characters(const QString &text) override;
     // Kept, not thrown: a replay ends with it.
@@ -31,7 +32,8 @@ private:
     {
         Kind kind = Kind::Text;
         QString text; // the element's name, or the text
-        QXmlStreamAttributes attributes;
+        QByteArray attributes; // names and values, UTF-8, one after the other
+        QList<qsizetype> sizes; // the size of each name and value, in order
     };
 
     struct FatalError

@@ -7,10 +7,15 @@ namespace Tamarin {
 
 class XmlHandler;
 
-// The one loop that reads defaults files, client-kit defaults and profiles:
-// it turns a QXmlStreamReader's tokens into the handler's events. Errors are
+// The one reader of defaults files, client-kit defaults and profiles:
+// libxml2's SAX2 parser, whose events it hands to a handler. Errors are
 // thrown as Tamarin::Error, by the handler or for a malformed document, and
-// carry the line and column where the reader was.
+// carry the line and column where the reader was: for an event, the end of
+// the tag that gave it.
+//
+// Nothing outside the document is ever read: no network, no DTD, and an
+// external entity reads as nothing. Entities the document declares for
+// itself are expanded, within libxml2's limits on expansion.
 class XmlReader final
 {
 public:

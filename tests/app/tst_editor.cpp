@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,7 +89,13 @@ private slots:
         openPage(window, QStringLiteral("Platform"));
         auto *versions = window.findChild<PlatformSelector *>()->findChildren<QComboBox *>().first();
         QVERIFY(versions->isVisible());
-        versions->setCurrentIndex(versions->findData(0x200u));
+        {
+            // The change is previewed first; the user applies it.
+            ScopedDialogs preview;
+            preview->onModal = [](QDialog *dialog) { dialog->accept(); };
+            versions->setCurrentIndex(versions->findData(0x200u));
+            QCOMPARE(preview->asked.size(), 1);
+        }
         QCOMPARE(registry->currentPlatform().versions(), 0x200u);
 
         openPage(window, QStringLiteral("Connection"));

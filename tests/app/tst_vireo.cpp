@@ -143,6 +143,17 @@ private slots:
         file.close();
         QVERIFY(vireo->start({"prog", "--infile", broken}).contains("Parse error at line 3, column "));
         QVERIFY(registry->profilePath().isEmpty());
+
+        // Another XML document is no profile of nothing, which Save would
+        // then write over it.
+        const QString other = work.filePath("other.xml");
+        QFile otherFile(other);
+        QVERIFY(otherFile.open(QIODevice::WriteOnly));
+        otherFile.write("<TamarinReg><Namespace name=\"root\"/></TamarinReg>\n");
+        otherFile.close();
+        QVERIFY(vireo->start({"prog", "--infile", other}).contains("The file holds no profile."));
+        QVERIFY(registry->profilePath().isEmpty());
+        QCOMPARE(registry->currentPlatform().versions(), 0x400u);
         Registry::setAutoUpdatePath(QString());
     }
 };

@@ -77,6 +77,10 @@ private slots:
         QTest::newRow("value") << nothing
                                << Edit([](ProfileEdits &e, Registry &) { e.setValue("root/Network/hostname", "branch-7"); })
                                << S << "set root/Network/hostname to branch-7";
+        QTest::newRow("value typed") << nothing << Edit([](ProfileEdits &e, Registry &) {
+            for (const char *typed : {"b", "br", "b", "b-9"})
+                e.typeValue("/root/Network/hostname", typed);
+        }) << S << "set root/Network/hostname to b-9";
         QTest::newRow("secret") << Edit([](ProfileEdits &e, Registry &) { e.setValue("root/auto-update/password", "first"); })
                                 << Edit([](ProfileEdits &e, Registry &) { e.setValue("root/auto-update/password", "second"); })
                                 << S << "set root/auto-update/password to ********";
@@ -257,6 +261,16 @@ private slots:
         connection(edits, "freerdp", "");
         QCOMPARE(session.undoStack()->count(), 1);
         QCOMPARE(session.undoStack()->index(), 1);
+
+        // So is a value, key by key: another key, or the field left, starts
+        // another step.
+        edits.typeValue("root/Network/hostname", "a");
+        edits.typeValue("root/Network/hostname", "ab");
+        edits.typeValue("root/auto-update/port", "8");
+        QCOMPARE(session.undoStack()->count(), 3);
+        edits.finishTyping();
+        edits.typeValue("root/auto-update/port", "80");
+        QCOMPARE(session.undoStack()->count(), 4);
     }
 };
 

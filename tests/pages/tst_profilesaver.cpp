@@ -122,6 +122,7 @@ private slots:
         QCOMPARE(registry.profilePath(), m_dir->filePath("new.xml"));
     }
 
+    // One message, naming the file not written and why.
     void failedSaveReportsAndKeepsTheWork()
     {
         Registry registry;
@@ -129,11 +130,13 @@ private slots:
         EditingSession session(&registry);
         session.edits()->setValue("root/Network/hostname", "new-site");
         ScopedDialogs dialogs;
-        dialogs->answerFile("/nonexistent/dir/site.xml").answerButton(QMessageBox::Ok).answerButton(QMessageBox::Ok);
+        dialogs->answerFile("/nonexistent/dir/site.xml").answerButton(QMessageBox::Ok);
         QVERIFY(!session.saver()->saveAs(nullptr));
-        QCOMPARE(dialogs->asked.at(1).text, QStringLiteral("Error while saving the profile"));
-        QCOMPARE(dialogs->asked.at(2).text, QStringLiteral("Failed to save the profile: "));
-        QCOMPARE(dialogs->asked.at(2).icon, QMessageBox::Critical);
+        QCOMPARE(dialogs->asked.size(), 2);
+        QVERIFY2(dialogs->asked.at(1).text.startsWith("Failed to save the profile: /nonexistent/dir/site.xml\n\n"),
+                 qPrintable(dialogs->asked.at(1).text));
+        QVERIFY(dialogs->asked.at(1).text.size() > QStringLiteral("Failed to save the profile: /nonexistent/dir/site.xml\n\n").size());
+        QCOMPARE(dialogs->asked.at(1).icon, QMessageBox::Critical);
         QVERIFY(registry.profilePath().isEmpty());
         QVERIFY(session.isModified());
     }
@@ -267,7 +270,7 @@ private slots:
         if (!saveAsFile.isNull())
             dialogs->answerFile(saveAsFile.isEmpty() ? QString() : m_dir->filePath(saveAsFile));
         if (saveAsFile.contains("missing"))
-            dialogs->answerButton(QMessageBox::Ok).answerButton(QMessageBox::Ok);
+            dialogs->answerButton(QMessageBox::Ok);
 
         QCOMPARE(session.saver()->confirmLeaving(nullptr), leaving);
         QCOMPARE(dialogs->pendingAnswers(), 0);

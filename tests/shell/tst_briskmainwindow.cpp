@@ -168,6 +168,17 @@ private slots:
         QCOMPARE(m_pages[4]->activations, 1);
     }
 
+    void aPageAsksToBeShown()
+    {
+        const int activations = m_pages[1]->activations;
+        emit m_pages[1]->showRequested();
+        checkCurrent(1);
+        QCOMPARE(m_pages[1]->activations, activations + 1);
+        QVERIFY(!index()->pageButton(m_pages[3])->isChecked());
+        emit m_pages[3]->showRequested();
+        checkCurrent(3);
+    }
+
     void helpChangedIsRelayed()
     {
         m_pages[3]->setHelp(QStringLiteral("New help <b>text</b>."));

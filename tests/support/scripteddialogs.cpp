@@ -45,6 +45,8 @@ ScriptedDialogs &ScriptedDialogs::answerText(const QString &text, bool ok)
 bool ScriptedDialogs::take(AnswerKind kind, const Question &question, Answer *answer)
 {
     asked.append(question);
+    if (onAsked)
+        onAsked(question);
     const QString what = QStringLiteral("%1 \"%2\" (%3)").arg(QLatin1String(kindName(question.kind)), question.title, question.text);
     if (m_answers.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("Unexpected %1: no answer prepared").arg(what)), __FILE__, __LINE__);

@@ -40,6 +40,9 @@ public:
 
     // Called with each dialog given to showModal() while it still exists.
     std::function<void(QDialog *)> onModal;
+    // Called with each question as it is asked, before it is answered: to
+    // look at the program while the question is on screen.
+    std::function<void(const Question &)> onAsked;
 
     // Every question asked, in order.
     QList<Question> asked;
