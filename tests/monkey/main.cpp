@@ -84,7 +84,7 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("seconds"), QStringLiteral("Time for the whole run (0: none)."),
                       QStringLiteral("s"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("check-every"), QStringLiteral("Actions between checks of the undo history."),
-                      QStringLiteral("k"), QStringLiteral("100")});
+                      QStringLiteral("k"), QStringLiteral("25")});
     parser.addOption({QStringLiteral("trace"), QStringLiteral("Print each action as it starts.")});
     parser.process(app);
 

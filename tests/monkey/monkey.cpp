@@ -24,8 +24,8 @@ struct Key {
     Qt::KeyboardModifiers modifiers;
 };
 
-// Keys a user presses, shortcuts of the window and of its fields among
-// them. Ctrl+Q quits: the monkey shows the window again.
+// Keys a user presses while working, shortcuts of the fields and of the
+// window's history among them.
 const QList<Key> keys{
     {Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Return, Qt::NoModifier},
     {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Up, Qt::NoModifier},
@@ -34,11 +34,17 @@ const QList<Key> keys{
     {Qt::Key_Delete, Qt::NoModifier}, {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_F1, Qt::NoModifier},
     {Qt::Key_F2, Qt::NoModifier}, {Qt::Key_A, Qt::NoModifier}, {Qt::Key_7, Qt::NoModifier},
     {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
-    {Qt::Key_Y, Qt::ControlModifier}, {Qt::Key_S, Qt::ControlModifier},
-    {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier}, {Qt::Key_O, Qt::ControlModifier},
-    {Qt::Key_N, Qt::ControlModifier}, {Qt::Key_F, Qt::ControlModifier}, {Qt::Key_Q, Qt::ControlModifier},
-    {Qt::Key_Left, Qt::AltModifier}, {Qt::Key_Right, Qt::AltModifier}, {Qt::Key_A, Qt::ControlModifier},
-    {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier},
+    {Qt::Key_Y, Qt::ControlModifier}, {Qt::Key_F, Qt::ControlModifier}, {Qt::Key_Left, Qt::AltModifier},
+    {Qt::Key_Right, Qt::AltModifier}, {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier},
+    {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier},
+};
+
+// Keys that end the work on a profile (save, open, new, quit), pressed less
+// often, so that histories grow long enough to check. After Ctrl+Q the
+// monkey shows the window again.
+const QList<Key> documentKeys{
+    {Qt::Key_S, Qt::ControlModifier}, {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier},
+    {Qt::Key_O, Qt::ControlModifier}, {Qt::Key_N, Qt::ControlModifier}, {Qt::Key_Q, Qt::ControlModifier},
 };
 
 bool isTextField(const QWidget *widget)
@@ -166,12 +172,16 @@ void Monkey::act()
     }
     QWidget *root = stage();
     const int dice = m_random->bounded(100);
-    if (dice < 45)
+    if (dice < 35)
         click(root);
-    else if (dice < 75)
+    else if (dice < 60)
         pressKey(root);
-    else if (dice < 92)
+    else if (dice < 75)
         type(root);
+    else if (dice < 87)
+        choose(root);
+    else if (dice < 95)
+        editSetting();
     else
         changePage();
 
@@ -197,7 +207,8 @@ void Monkey::click(QWidget *root)
 
 void Monkey::pressKey(QWidget *root)
 {
-    const Key key = keys.at(m_random->bounded(int(keys.size())));
+    const QList<Key> &from = m_random->bounded(10) == 0 ? documentKeys : keys;
+    const Key key = from.at(m_random->bounded(int(from.size())));
     QWidget *focus = QApplication::focusWidget();
     QWidget *target = focus && (focus == root || root->isAncestorOf(focus)) ? focus : root;
     log(QStringLiteral("key %1 in %2").arg(QKeySequence(key.modifiers | key.key).toString(), describe(target)));
@@ -252,6 +263,44 @@ void Monkey::type(QWidget *root)
     const int next = m_random->bounded(4);
     if (field && next < int(after.size()))
         QTest::keyClick(field, after.at(next));
+}
+
+void Monkey::choose(QWidget *root)
+{
+    QList<QWidget *> choices;
+    for (QWidget *widget : usableWidgets(root)) {
+        const auto *button = qobject_cast<const QAbstractButton *>(widget);
+        if (qobject_cast<QComboBox *>(widget) || qobject_cast<QAbstractSpinBox *>(widget) || (button && button->isCheckable()))
+            choices.append(widget);
+    }
+    if (choices.isEmpty())
+        return pressKey(root);
+    QWidget *choice = choices.at(m_random->bounded(int(choices.size())));
+    static const QList<Qt::Key> keys{Qt::Key_Down, Qt::Key_Up, Qt::Key_Space, Qt::Key_End, Qt::Key_Home};
+    const Qt::Key key = keys.at(m_random->bounded(int(keys.size())));
+    log(QStringLiteral("choose %1 in %2").arg(QKeySequence(key).toString(), describe(choice)));
+    choice->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(choice, key);
+}
+
+void Monkey::editSetting()
+{
+    auto *tree = m_window->findChild<QWidget *>(QStringLiteral("registryTree"));
+    if (!tree || !tree->isVisible())
+        return changePage();
+    const int down = m_random->bounded(40);
+    log(QStringLiteral("edit setting %1 rows down").arg(down));
+    tree->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < down && tree->hasFocus(); ++i)
+        QTest::keyClick(tree, m_random->bounded(4) == 0 ? Qt::Key_Right : Qt::Key_Down);
+    QTest::keyClick(tree, Qt::Key_F2);
+    QPointer<QWidget> editor = QApplication::focusWidget();
+    if (!editor || editor == tree)
+        return;
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    typeText(editor, randomText());
+    if (editor)
+        QTest::keyClick(editor, m_random->bounded(5) == 0 ? Qt::Key_Escape : Qt::Key_Return);
 }
 
 void Monkey::changePage()

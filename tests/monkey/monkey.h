@@ -29,7 +29,7 @@ public:
     struct Limits {
         qint64 actions = 10000;
         std::chrono::seconds time{0}; // 0: no time limit
-        int checkEvery = 100;         // actions between checks of the history
+        int checkEvery = 25;          // actions between checks of the history
         bool trace = false;           // each action on the standard error as it starts
     };
 
@@ -63,6 +63,12 @@ private:
     void click(QWidget *root);
     void pressKey(QWidget *root);
     void type(QWidget *root);
+    // A choice changed from the keyboard: a drop-down list, a check box, a
+    // number field.
+    void choose(QWidget *root);
+    // A setting of the registry page edited as a user does: down the tree,
+    // F2, a value, Return.
+    void editSetting();
     void changePage();
     QString randomText();
     void log(const QString &action);
