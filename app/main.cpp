@@ -94,9 +94,11 @@ int main(int argc, char *argv[])
             const QString edit = qEnvironmentVariable("RIREZAV_TEST_EDIT");
             if (const qsizetype equals = edit.indexOf(QLatin1Char('=')); equals > 0)
                 session->edits()->setValue(edit.left(equals), edit.mid(equals + 1));
-            if (qEnvironmentVariableIsSet("RIREZAV_QUIT_WHEN_SHOWN"))
-                QCoreApplication::quit();
         });
+        // Queued after the questions above: a question nobody answers (the
+        // start-up benchmark's) still lets the quit come.
+        if (qEnvironmentVariableIsSet("RIREZAV_QUIT_WHEN_SHOWN"))
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
         exitCode = app.exec();
         // The window closed: with the user's unsaved changes dropped, or not.
         if (exitCode == 0)
