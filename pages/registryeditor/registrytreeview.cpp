@@ -9,6 +9,7 @@
 #include <dialogs.h>
 #include <tamarin.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -43,6 +44,7 @@ RegistryTreeView::RegistryTreeView(Registry *registry, QWidget *parent)
     m_searchField->setObjectName(QStringLiteral("searchField"));
     auto *completer = new RegistrySearchCompleter(m_model, this);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->popup()->setAccessibleName(tr("Names that contain the search"));
     m_searchField->setCompleter(completer);
 
     m_nextButton = new QPushButton(this);
@@ -78,6 +80,8 @@ RegistryTreeView::RegistryTreeView(Registry *registry, QWidget *parent)
     m_valueField->setEnabled(false);
     m_showAllBox = new QCheckBox(this);
     m_showAllBox->setObjectName(QStringLiteral("showAllSettings"));
+    m_searchCaption->setBuddy(m_searchField);
+    m_valueCaption->setBuddy(m_valueField);
 
     auto *targetRow = new QHBoxLayout;
     targetRow->addWidget(m_platformCaption);
@@ -128,6 +132,7 @@ void RegistryTreeView::retranslateUi()
     m_deleteAction->setText(tr("Delete"));
     m_valueCaption->setText(tr("Value:"));
     m_showAllBox->setText(tr("Show all settings"));
+    m_tree->setAccessibleName(tr("Registry settings"));
 }
 
 void RegistryTreeView::contextMenuEvent(QContextMenuEvent *event)
