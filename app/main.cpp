@@ -56,15 +56,19 @@ int main(int argc, char *argv[])
     int exitCode = 0;
     {
         VireoMainWindow window{QString{}};
-        EditingSession *session = Vireo::instance()->session();
-        window.addWizardPages(session);
-        session->registry()->adopt(*reading.get());
+        window.addWizardPages(Vireo::instance()->session());
+        const QString failure = Vireo::instance()->adopt(reading.get());
         window.show();
+        if (!failure.isEmpty())
+            QTimer::singleShot(0, &window, [&window, failure] { window.reportStartupFailure(failure); });
         // For the start-up benchmark only (bench/startup_bench): quit as soon
         // as the window is shown.
         if (qEnvironmentVariableIsSet("RIREZAV_QUIT_WHEN_SHOWN"))
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
         exitCode = app.exec();
+        // The window closed: with the user's unsaved changes dropped, or not.
+        if (exitCode == 0)
+            exitCode = window.exitCode();
     }
     return exitCode;
 }

@@ -32,16 +32,31 @@ Vireo *Vireo::instance()
     return vireo;
 }
 
-std::future<std::unique_ptr<Tamarin::Registry>> Vireo::startAside(const QStringList &arguments)
+std::future<Vireo::Reading> Vireo::startAside(const QStringList &arguments)
 {
     startedAside = true;
     QThread *caller = QThread::currentThread();
     return std::async(std::launch::async, [caller, arguments] {
-        auto registry = std::make_unique<Tamarin::Registry>();
-        start(*registry, arguments);
-        registry->moveToThread(caller);
-        return registry;
+        Reading reading{std::make_unique<Tamarin::Registry>(), QString()};
+        reading.failure = start(*reading.registry, arguments);
+        reading.registry->moveToThread(caller);
+        return reading;
     });
+}
+
+QString Vireo::adopt(Reading reading)
+{
+    m_session.replaceProfile(*reading.registry);
+    if (!m_registry.profilePath().isEmpty())
+        m_session.recentProfiles()->record(m_registry.profilePath(), m_registry.currentPlatform().versionsString());
+    return reading.failure;
+}
+
+QString Vireo::start(const QStringList &arguments)
+{
+    Reading reading{std::make_unique<Tamarin::Registry>(), QString()};
+    reading.failure = start(*reading.registry, arguments);
+    return adopt(std::move(reading));
 }
 
 Vireo::Vireo() : m_session(&m_registry, editorOptions(QCoreApplication::arguments()))
@@ -76,7 +91,7 @@ QString Vireo::autoUpdateAncestor(const QString &profilePath)
     return QString();
 }
 
-void Vireo::start(Tamarin::Registry &registry, const QStringList &arguments)
+QString Vireo::start(Tamarin::Registry &registry, const QStringList &arguments)
 {
     const QString profile = editorOptions(arguments).inFile;
     if (!profile.isNull()) {
@@ -85,8 +100,15 @@ void Vireo::start(Tamarin::Registry &registry, const QStringList &arguments)
             Tamarin::Registry::setAutoUpdatePath(ancestor);
         else
             recordLocalAutoUpdate();
-        registry.loadProfile(profile);
-        return;
+        const Tamarin::ProfileReadResult result = ProfileOpener::readProfile(registry, profile);
+        if (result.ok())
+            return QString();
+        // The editor still starts, on the start-up platform, and says why
+        // once its window is up.
+        registry.setPlatform(Tamarin::Platform(startupVersion), QStringLiteral("standard"));
+        return QCoreApplication::translate("Vireo", "The profile %1 could not be opened.")
+                   .arg(QDir::toNativeSeparators(profile))
+            + QStringLiteral("\n\n") + result.message();
     }
     // "--infile" without a file after it starts as if it were absent, rather
     // than leave a registry without any platform.
@@ -94,4 +116,5 @@ void Vireo::start(Tamarin::Registry &registry, const QStringList &arguments)
         qCWarning(lcVireo) << "--infile needs a file name; starting with the default platform";
     recordLocalAutoUpdate();
     registry.setPlatform(Tamarin::Platform(startupVersion), QStringLiteral("standard"));
+    return QString();
 }

@@ -18,22 +18,33 @@ class Vireo : public QObject
 
 public:
     static Vireo *instance();
+
+    // What start-up read: the "--infile" profile, or the start-up platform
+    // when there is none or it failed to open, and then why it failed.
+    struct Reading {
+        std::unique_ptr<Tamarin::Registry> registry;
+        QString failure; // empty when nothing failed
+    };
     // The editor's start-up in two steps. startAside() reads what start()
-    // would read (the "--infile" profile or the start-up platform) into a
-    // registry of its own on another thread, handed to the calling thread
-    // when read; the instance made meanwhile keeps an empty registry, which
-    // then adopts the registry read (Registry::adopt, one reset). Called
-    // before the first instance().
-    static std::future<std::unique_ptr<Tamarin::Registry>> startAside(const QStringList &arguments);
+    // would read into a registry of its own on another thread, handed to the
+    // calling thread when read; the instance made meanwhile keeps an empty
+    // registry, and adopt() then makes the registry read the session's
+    // profile (one reset). Called before the first instance().
+    static std::future<Reading> startAside(const QStringList &arguments);
+    // The profile read becomes the one edited, remembered among the recent
+    // profiles when it came from a file; returns reading's failure.
+    QString adopt(Reading reading);
 
     Tamarin::Registry *registry() { return &m_registry; }
     // Handed to every page; its options are the application's command line.
     EditingSession *session() { return &m_session; }
 
     // Opens the "--infile" profile, or selects the start-up platform, and
-    // records where the client kits are likely to be.
-    void start(const QStringList &arguments) { start(m_registry, arguments); }
-    static void start(Tamarin::Registry &registry, const QStringList &arguments);
+    // records where the client kits are likely to be. A profile that fails
+    // to open leaves the start-up platform, with no profile file, and the
+    // reason is returned (empty when nothing failed).
+    QString start(const QStringList &arguments);
+    static QString start(Tamarin::Registry &registry, const QStringList &arguments);
 
     // What the command line asks of the editor.
     static EditorOptions editorOptions(const QStringList &arguments);

@@ -5,6 +5,7 @@
 #include "registryeditor/registryitemmodel.h"
 #include "registryeditor/registrysearchcompleter.h"
 #include "registryeditor/registrytreeview.h"
+#include "shared/editingsession.h"
 
 #include <tamarin.h>
 
@@ -42,7 +43,8 @@ private slots:
     {
         m_registry = std::make_unique<Registry>();
         loadGeneratedDefaults(*m_registry, sections, groupsPerSection, keysPerGroup);
-        m_view = std::make_unique<RegistryTreeView>(m_registry.get());
+        m_session = std::make_unique<EditingSession>(m_registry.get());
+        m_view = std::make_unique<RegistryTreeView>(m_session.get());
         m_view->resize(900, 700);
         m_view->show();
         m_view->findChild<QCheckBox *>(QStringLiteral("showAllSettings"))->setChecked(true);
@@ -54,6 +56,7 @@ private slots:
     void cleanup()
     {
         m_view.reset();
+        m_session.reset();
         m_registry.reset();
     }
 
@@ -136,6 +139,7 @@ private slots:
 
 private:
     std::unique_ptr<Registry> m_registry;
+    std::unique_ptr<EditingSession> m_session;
     std::unique_ptr<RegistryTreeView> m_view;
     QTreeView *m_tree = nullptr;
     RegistryItemModel *m_model = nullptr;

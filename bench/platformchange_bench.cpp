@@ -78,7 +78,7 @@ void addModifiedKeys(Registry &registry)
 class ExpandedTree final
 {
 public:
-    explicit ExpandedTree(Registry *registry) : m_view(registry)
+    explicit ExpandedTree(EditingSession *session) : m_view(session)
     {
         m_view.findChild<QCheckBox *>(QStringLiteral("showAllSettings"))->setChecked(true);
         m_tree = m_view.findChild<QTreeView *>();
@@ -131,7 +131,7 @@ int main(int argc, char *argv[])
     Dialogs::install(&dialogs);
     PlatformSelector selector(&session);
     auto *versions = selector.findChildren<QComboBox *>().at(0);
-    ExpandedTree tree(&registry);
+    ExpandedTree tree(&session);
     const auto changeTo = [&](quint32 version) {
         versions->setCurrentIndex(versions->findData(version));
         tree.paint();

@@ -6,12 +6,22 @@
 set(pages_dir ${CMAKE_CURRENT_LIST_DIR})
 set(VIREO_PAGE_SOURCES
   shared/contextinfoframe.h
+  shared/editarea.h
   shared/editingsession.cpp shared/editingsession.h
   shared/editoroptions.h
+  shared/fileslistcommand.cpp shared/fileslistcommand.h
+  shared/filestamp.cpp shared/filestamp.h
   shared/groupedlistmodel.cpp shared/groupedlistmodel.h
   shared/groupedlistview.cpp shared/groupedlistview.h
   shared/missingserverwarning.cpp shared/missingserverwarning.h
+  shared/platformchangecommand.cpp shared/platformchangecommand.h
+  shared/profilecommand.cpp shared/profilecommand.h
   shared/profileedits.cpp shared/profileedits.h
+  shared/profileopener.cpp shared/profileopener.h
+  shared/profilereview.cpp shared/profilereview.h
+  shared/profilesaver.cpp shared/profilesaver.h
+  shared/recentprofiles.cpp shared/recentprofiles.h
+  shared/treeeditcommand.cpp shared/treeeditcommand.h
   shared/vireopage.cpp shared/vireopage.h
 
   title/profileeditortitle.cpp title/profileeditortitle.h
@@ -49,7 +59,6 @@ set(VIREO_PAGE_SOURCES
   finish/changelistmodel.cpp finish/changelistmodel.h
   finish/finishpage.cpp finish/finishpage.h
   finish/problemlistmodel.cpp finish/problemlistmodel.h
-  finish/profilereview.cpp finish/profilereview.h
   finish/profilereviewview.cpp finish/profilereviewview.h
 )
 list(TRANSFORM VIREO_PAGE_SOURCES PREPEND "${pages_dir}/")

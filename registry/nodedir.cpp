@@ -207,6 +207,14 @@ void NodeDir::copyContentTo(NodeDir *copy) const
     }
 }
 
+NodeDir *NodeDir::emptyCopy() const
+{
+    auto *copy = new NodeDir(name());
+    copyCommonFieldsTo(copy);
+    copy->m_fromDefaults = m_fromDefaults;
+    return copy;
+}
+
 Node *NodeDir::clone() const
 {
     auto *copy = new NodeDir(name());

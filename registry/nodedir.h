@@ -37,6 +37,9 @@ public:
     // Puts what a clone of this directory shares into copy: its flags, its
     // description and a clone of every child. The name and state stay copy's.
     void copyContentTo(NodeDir *copy) const;
+    // A directory of the same kind (a list stays a list, a template a
+    // template) with this one's name, flags and description, and no children.
+    virtual NodeDir *emptyCopy() const;
 
 private:
     // Where a child of that name is, or would go to keep the order.

@@ -60,6 +60,16 @@ int NodeKey::commit()
     return Ok;
 }
 
+void NodeKey::restoreFrom(const NodeKey &other)
+{
+    m_default = other.m_default;
+    m_value = other.m_value;
+    m_valueType = other.m_valueType;
+    m_regexp = other.m_regexp;
+    m_pending = QString();
+    putState(StateNothing);
+}
+
 Node *NodeKey::clone() const
 {
     auto *copy = new NodeKey(name());

@@ -32,6 +32,10 @@ public:
 
     // The value set while the key is being edited, not yet committed.
     QString pendingValue() const { return m_pending; }
+    // Takes other's value (in its stored form), default, type and regular
+    // expression as committed, dropping an edit in progress: what a snapshot
+    // of the key puts back.
+    void restoreFrom(const NodeKey &other);
 
 private:
     QString m_default;

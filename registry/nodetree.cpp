@@ -4,11 +4,13 @@
 #include "nodedir.h"
 #include "nodefactory.h"
 #include "nodekey.h"
+#include "nodesnapshot.h"
 #include "nodetreeobserver.h"
 #include "uuiddefaultsdir.h"
 #include "xmltext.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace Tamarin {
 
@@ -221,6 +223,8 @@ Result NodeTree::commit(const NodePath &path)
     if (found->state() == StateNothing)
         return Ok;
 
+    if (m_observer)
+        m_observer->aboutToCommit(found);
     // Each structural change is announced, applied and closed on its own, so a
     // view sees one consistent insertion or removal at a time.
     QList<StructuralChange> changes;
@@ -246,6 +250,114 @@ Result NodeTree::commit(const NodePath &path)
     if (result == Ok && m_observer)
         m_observer->committed(target);
     return result;
+}
+
+namespace {
+
+bool isSameKind(const Node *a, const Node *b)
+{
+    return typeid(*a) == typeid(*b);
+}
+
+// A node restored whole arrives as created, hidden from views until it is
+// announced; then it becomes an ordinary committed node. A key's revert
+// drops only its (empty) pending value; a created directory's commit keeps
+// it and its content.
+void settle(Node *node)
+{
+    if (node->type() == RegKey)
+        node->revert();
+    else
+        node->commit();
+}
+
+} // namespace
+
+bool NodeTree::restore(const NodeSnapshot &snapshot)
+{
+    const NodePath path = snapshot.path();
+    if (path.components().isEmpty())
+        return false;
+    Node *current = node(path);
+    const Node *wanted = snapshot.node();
+    NodePath announced = path;
+    if (!wanted) {
+        if (current)
+            removeNode(current, true);
+        announced = path.parentPath();
+    } else if (current) {
+        restoreInto(current, wanted, true);
+    } else {
+        const NodePath parentPath = path.parentPath();
+        Node *parent = parentPath.components().isEmpty() ? m_top : node(parentPath);
+        if (!parent || parent->type() != RegDir || !insertCopy(static_cast<NodeDir *>(parent), wanted, true))
+            return false;
+    }
+    // Views paint anew what the restored values change, above and below.
+    if (m_observer && !announced.components().isEmpty())
+        m_observer->committed(announced);
+    return true;
+}
+
+void NodeTree::restoreInto(Node *current, const Node *wanted, bool announce)
+{
+    if (!isSameKind(current, wanted)) {
+        NodeDir *parent = current->parent();
+        removeNode(current, announce);
+        if (parent)
+            insertCopy(parent, wanted, announce);
+        return;
+    }
+    if (current->type() == RegKey) {
+        static_cast<NodeKey *>(current)->restoreFrom(*static_cast<const NodeKey *>(wanted));
+        return;
+    }
+    auto *dir = static_cast<NodeDir *>(current);
+    dir->setFromDefaults(static_cast<const NodeDir *>(wanted)->isFromDefaults());
+    const QList<Node *> present = dir->children();
+    for (Node *child : present) {
+        if (!wanted->child(child->name()))
+            removeNode(child, announce);
+    }
+    const QList<Node *> wantedChildren = wanted->children();
+    for (const Node *wantedChild : wantedChildren) {
+        if (Node *child = dir->child(wantedChild->name()))
+            restoreInto(child, wantedChild, announce);
+        else
+            insertCopy(dir, wantedChild, announce);
+    }
+}
+
+bool NodeTree::insertCopy(NodeDir *parent, const Node *wanted, bool announce)
+{
+    // The node joins its parent empty: a list copies its template into a new
+    // entry, and the snapshot's content then goes over that like over any
+    // directory.
+    Node *fresh = wanted->type() == RegKey ? NodeSnapshot::committedCopy(wanted)
+                                           : static_cast<const NodeDir *>(wanted)->emptyCopy();
+    fresh->setState(StateCreated);
+    fresh->setParent(parent);
+    if (fresh->parent() != parent) {
+        delete fresh;
+        return false;
+    }
+    if (fresh->type() == RegDir)
+        restoreInto(fresh, wanted, false);
+    if (announce && m_observer)
+        m_observer->aboutToInsert(fresh);
+    settle(fresh);
+    if (announce && m_observer)
+        m_observer->inserted();
+    return true;
+}
+
+void NodeTree::removeNode(Node *node, bool announce)
+{
+    if (announce && m_observer)
+        m_observer->aboutToRemove(node);
+    delete node; // leaves its parent's list
+    if (announce && m_observer)
+        m_observer->removed();
 }
 
 } // namespace Tamarin

@@ -10,6 +10,7 @@ namespace Tamarin {
 class Node;
 class NodeDir;
 class NodePath;
+class NodeSnapshot;
 class NodeTreeObserver;
 
 // The settings tree of one registry and its two-phase edits: set, create and
@@ -49,7 +50,18 @@ public:
     Result revert(const NodePath &path);
     Result commit(const NodePath &path);
 
+    // Puts the snapshot's node back at its path, or takes the node there away
+    // when the snapshot holds none: each node that comes or goes is
+    // announced on its own, and the path is announced committed, as a commit
+    // would. Nodes alike in both keep their place, so views keep theirs.
+    // False when the snapshot's parent directory is not there to hold it.
+    bool restore(const NodeSnapshot &snapshot);
+
 private:
+    void restoreInto(Node *current, const Node *wanted, bool announce);
+    bool insertCopy(NodeDir *parent, const Node *wanted, bool announce);
+    void removeNode(Node *node, bool announce);
+
     NodeDir *m_top = nullptr; // owned
     NodeTreeObserver *m_observer = nullptr; // not owned: the registry that holds this tree
 };

@@ -18,6 +18,9 @@ public:
     virtual void aboutToRemove(const Node *node) = 0;
     virtual void removed() = 0;
     virtual void committed(const QString &path) = 0;
+    // Before a commit at node applies anything: node and what lies below it
+    // still hold their committed state beside the edits about to be applied.
+    virtual void aboutToCommit(const Node *node) { Q_UNUSED(node); }
 };
 
 } // namespace Tamarin

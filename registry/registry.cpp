@@ -4,6 +4,7 @@
 #include "internal/profiledocument.h"
 #include "logging.h"
 #include "systemautoupdatelocator.h"
+#include "treechangerecorder.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -183,6 +184,12 @@ void Registry::removed()
 void Registry::committed(const QString &path)
 {
     emit commited(path);
+}
+
+void Registry::aboutToCommit(const Node *node)
+{
+    if (m_recorder)
+        m_recorder->aboutToCommit(node);
 }
 
 } // namespace Tamarin

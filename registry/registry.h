@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nodesnapshot.h"
 #include "nodetree.h"
 #include "nodetreeobserver.h"
 #include "platform.h"
@@ -24,6 +25,7 @@ class AutoUpdateLocator;
 class Node;
 class NodeDir;
 class NodePath;
+class TreeChangeRecorder;
 
 // How a profile carries the content of its attached files.
 enum ContentMode { ContentNone = 0, ContentBase64 = 1, ContentSize = 2 };
@@ -127,6 +129,12 @@ public:
     int revert(const NodePath &path) { return m_tree.revert(path); }
     int commit(const NodePath &path) { return m_tree.commit(path); }
 
+    // The committed state at path, and putting such a state back with the
+    // signals a commit gives (see NodeTree::restore). A TreeChange restores
+    // what a TreeChangeRecorder saw an edit change.
+    NodeSnapshot snapshot(const NodePath &path) const { return NodeSnapshot::of(m_tree, path); }
+    bool restore(const NodeSnapshot &snapshot) { return m_tree.restore(snapshot); }
+
 signals:
     void profileExportedToAFile();
     void registryAboutToBeReset();
@@ -144,6 +152,7 @@ private:
     void aboutToRemove(const Node *node) override;
     void removed() override;
     void committed(const QString &path) override;
+    void aboutToCommit(const Node *node) override;
 
     Platform m_availablePlatform = Platform::all();
     Platform m_currentPlatform;
@@ -153,9 +162,11 @@ private:
     ProfileFiles m_files;
     QString m_profilePath;
     std::shared_ptr<const AutoUpdateLocator> m_locator; // shared with the registries it reads aside
+    TreeChangeRecorder *m_recorder = nullptr; // not owned: the recorder, while one records
 
     // Fills the registries of further OS versions as this one.
     friend class DefaultsLoader;
+    friend class TreeChangeRecorder;
 };
 
 } // namespace Tamarin

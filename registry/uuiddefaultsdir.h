@@ -13,6 +13,7 @@ public:
     ~UuidDefaultsDir() override;
 
     bool isVisible() const override;
+    NodeDir *emptyCopy() const override;
 
     static const QString &templateName();
 };

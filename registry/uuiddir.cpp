@@ -59,6 +59,14 @@ bool UuidDir::newChildName(int kind, QString &name) const
     return false;
 }
 
+NodeDir *UuidDir::emptyCopy() const
+{
+    auto *copy = new UuidDir(name());
+    copyCommonFieldsTo(copy);
+    copy->setFromDefaults(isFromDefaults());
+    return copy;
+}
+
 bool UuidDir::removeChild(Node *node)
 {
     if (node && node == m_template)

@@ -17,6 +17,7 @@ public:
     bool addChild(Node *node) override;
     bool removeChild(Node *node) override;
     bool newChildName(int kind, QString &name) const override;
+    NodeDir *emptyCopy() const override;
 
     UuidDefaultsDir *templateDir() const { return m_template; }
 

@@ -1,5 +1,6 @@
 #include "aboutdialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     , m_title(new QLabel(this))
     , m_version(new QLabel(this))
     , m_description(new QLabel(this))
+    , m_shortcuts(new QLabel(this))
     , m_close(new QPushButton(this))
 {
     setObjectName(QStringLiteral("About"));
@@ -23,7 +25,12 @@ AboutDialog::AboutDialog(QWidget *parent)
     m_version->setObjectName(QStringLiteral("Version"));
     m_description->setObjectName(QStringLiteral("Description"));
     m_description->setWordWrap(true);
+    m_shortcuts->setObjectName(QStringLiteral("Shortcuts"));
+    m_shortcuts->setTextFormat(Qt::RichText);
+    m_shortcuts->hide();
     m_close->setObjectName(QStringLiteral("Close"));
+    // Return closes the box.
+    m_close->setDefault(true);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *buttons = new QHBoxLayout;
@@ -34,6 +41,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     text->addWidget(m_title);
     text->addWidget(m_version);
     text->addWidget(m_description);
+    text->addWidget(m_shortcuts);
     text->addStretch();
     text->addLayout(buttons);
 
@@ -53,6 +61,24 @@ void AboutDialog::retranslateUi()
     m_description->setText(tr("This software prepares configuration profiles for thin clients. "
                               "It is provided as is, without warranty of any kind."));
     m_close->setText(tr("Close"));
+    setShortcuts(m_actions);
+}
+
+void AboutDialog::setShortcuts(const QList<QAction *> &actions)
+{
+    m_actions = actions;
+    QString rows;
+    for (const QAction *action : actions) {
+        if (action->shortcuts().isEmpty())
+            continue;
+        QStringList keys;
+        for (const QKeySequence &key : action->shortcuts())
+            keys.append(key.toString(QKeySequence::NativeText));
+        rows += QStringLiteral("<tr><td><b>%1</b></td><td>&nbsp;&nbsp;%2</td></tr>")
+                    .arg(keys.join(QStringLiteral(", ")).toHtmlEscaped(), action->iconText().toHtmlEscaped());
+    }
+    m_shortcuts->setText(QStringLiteral("<p>%1</p><table>%2</table>").arg(tr("Keyboard shortcuts:"), rows));
+    m_shortcuts->setVisible(!rows.isEmpty());
 }
 
 void AboutDialog::changeEvent(QEvent *event)

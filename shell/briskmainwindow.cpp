@@ -1,6 +1,7 @@
 #include "briskmainwindow.h"
 
 #include "dialogs.h"
+#include "helpview.h"
 #include "mainview.h"
 #include "stylemanager.h"
 #include "titlebar.h"
@@ -20,6 +21,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSettings>
+#include <QUndoStack>
 #include <QWindow>
 
 #ifdef Q_OS_WIN
@@ -65,6 +67,8 @@ BriskMainWindow::BriskMainWindow(const QString &translatorNames, int initialWidt
     m_view = new MainView(this);
     setCentralWidget(m_view);
     boundViewByScreen();
+    connect(m_view, &MainView::quitRequested, this, &QWidget::close);
+    addNavigationKeys();
 
     // The title bar carries the "&Style" menu; the style files join it on
     // request.
@@ -77,7 +81,8 @@ BriskMainWindow::BriskMainWindow(const QString &translatorNames, int initialWidt
         connect(StyleManager::instance(), &StyleManager::choiceChanged, this, [](StyleManager::Choice choice) {
             QSettings().setValue(styleKey, QString::fromLatin1(QMetaEnum::fromType<StyleManager::Choice>().valueToKey(int(choice))));
         });
-        // The editor quits through QCoreApplication::quit(), which closes no window.
+        // A quit that closes no window (QCoreApplication::quit(), the end of
+        // the desktop session) still remembers the place.
         connect(qApp, &QCoreApplication::aboutToQuit, this, &BriskMainWindow::rememberPlace);
     }
 
@@ -124,10 +129,73 @@ void BriskMainWindow::rememberPlace() const
         WindowPlacement::of(this).remember();
 }
 
+bool BriskMainWindow::confirmClose()
+{
+    return true;
+}
+
 void BriskMainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!confirmClose()) {
+        event->ignore();
+        return;
+    }
     rememberPlace();
     QMainWindow::closeEvent(event);
+}
+
+void BriskMainWindow::addNavigationKeys()
+{
+    // Window-wide, and no key a page's own controls need (Return, Escape,
+    // Ctrl+F, F2 stay theirs).
+    const auto addKey = [this](QKeySequence key, const std::function<void()> &run) {
+        auto *action = new QAction(this);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, run);
+        addAction(action);
+        return action;
+    };
+    m_quitAction = addKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    m_backAction = addKey(QKeySequence(Qt::ALT | Qt::Key_Left), [this] { m_view->goBack(); });
+    m_forwardAction = addKey(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { m_view->goForward(); });
+    m_helpAction = addKey(QKeySequence(Qt::Key_F1), [this] { m_view->showPageHelp(); });
+}
+
+void BriskMainWindow::setUndoStack(QUndoStack *stack)
+{
+    delete std::exchange(m_undoAction, nullptr);
+    delete std::exchange(m_redoAction, nullptr);
+    if (stack) {
+        // The actions' text names the step ("Undo set ..."): the buttons show
+        // their short name and the text as tool tip.
+        m_undoAction = stack->createUndoAction(this);
+        m_undoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+        m_redoAction = stack->createRedoAction(this);
+        m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+        addAction(m_undoAction);
+        addAction(m_redoAction);
+    }
+    m_view->titleBar()->setUndoActions(m_undoAction, m_redoAction);
+    retranslateUi();
+}
+
+void BriskMainWindow::setDocumentName(const QString &name)
+{
+    m_documentName = name;
+    updateTitle();
+}
+
+void BriskMainWindow::updateTitle()
+{
+    const QVariant appTitle = qApp->property("app-title");
+    const QString title = appTitle.isValid() ? appTitle.toString() : tr("Brisk Tools");
+    // "[*]" is where the modified mark goes.
+    setWindowTitle(m_documentName.isEmpty() ? title : tr("%1[*] — %2").arg(m_documentName, title));
+}
+
+void BriskMainWindow::showStatus(const QString &text)
+{
+    m_view->help()->showStatus(text);
 }
 
 void BriskMainWindow::showEvent(QShowEvent *event)
@@ -170,8 +238,15 @@ void BriskMainWindow::retranslateUi()
         m_screenshotMenu->setTitle(tr("S&creenshot"));
     if (m_screenshotAction)
         m_screenshotAction->setText(tr("Take Screenshot ..."));
-    const QVariant appTitle = qApp->property("app-title");
-    setWindowTitle(appTitle.isValid() ? appTitle.toString() : tr("Brisk Tools"));
+    m_quitAction->setText(tr("Quit"));
+    m_backAction->setText(tr("Previous page"));
+    m_forwardAction->setText(tr("Next page"));
+    m_helpAction->setText(tr("Help of the page"));
+    if (m_undoAction) {
+        m_undoAction->setIconText(tr("Undo"));
+        m_redoAction->setIconText(tr("Redo"));
+    }
+    updateTitle();
 }
 
 void BriskMainWindow::changeEvent(QEvent *event)

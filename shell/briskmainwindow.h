@@ -5,6 +5,7 @@
 class MainView;
 class QAction;
 class QMenu;
+class QUndoStack;
 class WizardPage;
 
 // The top-level window of a Brisk tool. Options in the argument
@@ -13,6 +14,13 @@ class WizardPage;
 // the "S&creenshot" menu.
 // The window never grows past its screen by itself: a text too wide for it is
 // cut rather than widening the window.
+//
+// Every way out (Exit, Finish on the last page, Ctrl+Q, the window's close
+// button) closes the window, and a tool can refuse while the window is still
+// on screen (confirmClose()). Keys: Alt+Left and Alt+Right go to the previous
+// and next page, F1 shows the page's help, Ctrl+Q quits; with an undo stack,
+// Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y undo and redo, and the title bar shows
+// Undo and Redo. The about box lists every key the window's actions have.
 class BriskMainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -41,6 +49,17 @@ public:
     QMenu *screenshotMenu() const { return m_screenshotMenu; }
     QAction *screenshotAction() const { return m_screenshotAction; }
 
+    // The document the tool edits, named in the window title as
+    // "name* — title" while it has unsaved changes (setWindowModified).
+    void setDocumentName(const QString &name);
+    QString documentName() const { return m_documentName; }
+    // Undo and Redo for the stack (not owned): keys, title-bar buttons.
+    void setUndoStack(QUndoStack *stack);
+    QAction *undoAction() const { return m_undoAction; }
+    QAction *redoAction() const { return m_redoAction; }
+    // A line under the help that says what was last done.
+    void showStatus(const QString &text);
+
     virtual void retranslateUi();
 
 signals:
@@ -53,6 +72,9 @@ public slots:
     void disableNavigation(bool off);
 
 protected:
+    // Asked before the window closes, whatever closes it; false keeps it
+    // open. By default it closes.
+    virtual bool confirmClose();
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -69,12 +91,21 @@ private:
     void rememberPlace() const;
     // The view may ask for no more than the screen holds.
     void boundViewByScreen();
+    void addNavigationKeys();
+    void updateTitle();
 
     QString m_translatorNames;
     QMenu *m_styleMenu = nullptr;
     QMenu *m_screenshotMenu = nullptr;
     QAction *m_screenshotAction = nullptr;
     MainView *m_view = nullptr;
+    QString m_documentName;
+    QAction *m_undoAction = nullptr;
+    QAction *m_redoAction = nullptr;
+    QAction *m_quitAction = nullptr;
+    QAction *m_backAction = nullptr;
+    QAction *m_forwardAction = nullptr;
+    QAction *m_helpAction = nullptr;
     bool m_styleMenuWanted = false;
     bool m_screenshotWanted = false;
     bool m_remembers = false; // place and style are kept between runs

@@ -36,7 +36,7 @@ void ContentView::nextPage()
         setCurrentIndex(currentIndex() + 1);
         emit currentPage(qobject_cast<WizardPage *>(currentWidget()));
     } else {
-        QCoreApplication::quit();
+        emit finished();
     }
     emitPosition();
 }

@@ -20,6 +20,8 @@ signals:
     void atFirst(bool isFirst);
     void atLast(bool isLast);
     void currentPage(WizardPage *page);
+    // Next on the last page: the tool is done.
+    void finished();
 
 public slots:
     void nextPage();

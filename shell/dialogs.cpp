@@ -1,5 +1,6 @@
 #include "dialogs.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -23,11 +24,22 @@ public:
     QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
                                         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) override
     {
+        return labelledMessage(parent, icon, title, text, buttons, defaultButton, {});
+    }
+
+    QMessageBox::StandardButton labelledMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                                const QString &text, QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton, const ButtonTexts &texts) override
+    {
         // Only a title bar and the system menu: no help or maximise buttons.
         QMessageBox box(icon, title, text, buttons, parent,
                         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
         if (defaultButton != QMessageBox::NoButton)
             box.setDefaultButton(defaultButton);
+        for (auto named = texts.cbegin(); named != texts.cend(); ++named) {
+            if (QAbstractButton *button = box.button(named.key()))
+                button->setText(named.value());
+        }
         box.exec();
         QAbstractButton *clicked = box.clickedButton();
         return clicked ? box.standardButton(clicked) : QMessageBox::NoButton;
@@ -56,6 +68,13 @@ QtDialogs &qtDialogs()
 Dialogs *installed = nullptr; // not owned
 
 } // namespace
+
+QMessageBox::StandardButton Dialogs::labelledMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                                     const QString &text, QMessageBox::StandardButtons buttons,
+                                                     QMessageBox::StandardButton defaultButton, const ButtonTexts &)
+{
+    return message(parent, icon, title, text, buttons, defaultButton);
+}
 
 Dialogs *Dialogs::instance()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 
@@ -12,6 +13,9 @@ class QWidget;
 class Dialogs
 {
 public:
+    // Texts for standard buttons that say what they do ("Save anyway").
+    using ButtonTexts = QMap<QMessageBox::StandardButton, QString>;
+
     virtual ~Dialogs() = default;
     static Dialogs *instance();            // the installed implementation; by default one that calls Qt's static dialogs
     static void install(Dialogs *dialogs); // not owned; nullptr restores the Qt one
@@ -20,6 +24,11 @@ public:
     // A message box with only a title bar and system menu; returns the button pressed (NoButton/Escape when closed).
     virtual QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
                                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) = 0;
+    // message() with some buttons named by texts; the answer is still the
+    // standard button pressed. By default the buttons keep their names.
+    virtual QMessageBox::StandardButton labelledMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                                        QMessageBox::StandardButton defaultButton, const ButtonTexts &texts);
     virtual QString textInput(QWidget *parent, const QString &title, const QString &label, QLineEdit::EchoMode mode,
                               const QString &text, bool *ok) = 0;
     virtual void showModal(QDialog *dialog) = 0; // runs a prepared dialog (the about box); the test version just records it

@@ -1,5 +1,7 @@
 #include "helpview.h"
 
+#include "breakabletext.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
@@ -9,6 +11,7 @@
 HelpView::HelpView(QWidget *parent)
     : QFrame(parent)
     , m_help(new QTextBrowser(this))
+    , m_status(new QLabel(this))
     , m_version(new QLabel(QCoreApplication::applicationVersion(), this))
 {
     // A browser, not a label: it wraps a word longer than the column (a file
@@ -27,11 +30,18 @@ HelpView::HelpView(QWidget *parent)
     m_help->setContextMenuPolicy(Qt::NoContextMenu);
     m_help->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     m_help->document()->setDocumentMargin(0);
+    m_status->setObjectName(QStringLiteral("Status"));
+    m_status->setWordWrap(true);
+    m_status->setTextFormat(Qt::PlainText);
+    m_status->setAccessibleName(tr("Status"));
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_status->hide();
     m_version->setObjectName(QStringLiteral("HelpVersion"));
     m_version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_help, 1);
+    layout->addWidget(m_status);
     layout->addWidget(m_version);
 }
 
@@ -40,4 +50,10 @@ void HelpView::onhelpChanged(QString helpText)
     m_helpText = QStringLiteral("<h3><img src=\"%1\"/> ").arg(QStringLiteral(":/images/info.svg"))
                  + tr("Information") + QStringLiteral("</h3><br>") + helpText;
     m_help->setHtml(m_helpText);
+}
+
+void HelpView::showStatus(const QString &text)
+{
+    m_status->setText(breakableAnywhere(text));
+    m_status->setVisible(!text.isEmpty());
 }

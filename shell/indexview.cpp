@@ -1,10 +1,10 @@
 #include "indexview.h"
 
-#include "stylemanager.h"
 #include "wizardpage.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 IndexView::IndexView(QWidget *parent)
@@ -89,14 +89,26 @@ void IndexView::setPage(WizardPage *page)
 
 void IndexView::pageModified()
 {
-    auto *page = qobject_cast<WizardPage *>(sender());
-    QPushButton *tick = page ? this->tick(page) : nullptr;
+    if (auto *page = qobject_cast<WizardPage *>(sender()))
+        setPageModified(page, true);
+}
+
+void IndexView::setPageModified(WizardPage *page, bool modified)
+{
+    QPushButton *tick = this->tick(page);
     if (!tick)
         return;
-    if (tick->objectName() != QLatin1String("NormalTickModified")) {
-        tick->setObjectName(QStringLiteral("NormalTickModified"));
-        // Re-applying the style re-polishes the renamed tick.
-        StyleManager::instance()->setScaledStyle();
+    const QPushButton *button = pageButton(page);
+    const QString name = modified ? QStringLiteral("NormalTickModified")
+        : button->objectName() == QLatin1String("TitlePage") ? QStringLiteral("TitleTick")
+                                                              : QStringLiteral("NormalTick");
+    if (tick->objectName() != name) {
+        tick->setObjectName(name);
+        // The renamed tick alone takes its rule again; the rest of the window
+        // stays as it is.
+        tick->style()->unpolish(tick);
+        tick->style()->polish(tick);
+        tick->update();
     }
     describe(pageButton(page));
 }

@@ -24,6 +24,8 @@ public:
     void addPage(WizardPage *page, Look look);
     QPushButton *pageButton(WizardPage *page) const;
     QPushButton *tick(WizardPage *page) const;
+    // Marks page as holding unsaved changes, or no longer.
+    void setPageModified(WizardPage *page, bool modified);
 
     void retranslateUi() override;
 

@@ -11,6 +11,7 @@
 #include "writefilterlabel.h"
 
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 MainView::MainView(QWidget *parent)
@@ -31,6 +32,8 @@ MainView::MainView(QWidget *parent)
     connect(m_content, &ContentView::atLast, m_navigation, &NavigationBar::atLast);
     connect(m_content, &ContentView::currentPage, m_index, &IndexView::setPage);
     connect(m_titleBar, &TitleBar::about, this, &MainView::showAbout);
+    connect(m_titleBar, &TitleBar::exitRequested, this, &MainView::quitRequested);
+    connect(m_content, &ContentView::finished, this, &MainView::quitRequested);
 
     auto *column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
@@ -70,7 +73,34 @@ void MainView::showAbout()
 {
     // Created for each showing and destroyed when it closes.
     AboutDialog dialog(this);
+    dialog.setShortcuts(window()->actions());
     Dialogs::instance()->showModal(&dialog);
+}
+
+WizardPage *MainView::currentPage() const
+{
+    return qobject_cast<WizardPage *>(m_content->currentWidget());
+}
+
+void MainView::goBack()
+{
+    if (m_navigation->previousButton()->isEnabled())
+        m_content->previousPage();
+}
+
+void MainView::goForward()
+{
+    if (m_navigation->nextButton()->isEnabled() && m_content->currentIndex() < m_content->count() - 1)
+        m_content->nextPage();
+}
+
+void MainView::showPageHelp()
+{
+    const WizardPage *page = currentPage();
+    if (!page)
+        return;
+    Dialogs::instance()->message(this, QMessageBox::Information, tr("Help: %1").arg(page->title()), page->helpText(),
+                                 QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void MainView::atFirst(bool first)

@@ -10,8 +10,7 @@ class TitleBar;
 class WizardPage;
 class WriteFilterLabel;
 
-// The whole window content: title bar, index, pages, navigation and help
-//.
+// The whole window content: title bar, index, pages, navigation and help.
 class MainView : public QFrame
 {
     Q_OBJECT
@@ -28,11 +27,23 @@ public:
     TitleBar *titleBar() const { return m_titleBar; }
     NavigationBar *navigation() const { return m_navigation; }
     WriteFilterLabel *writeFilterLabel() const { return m_writeFilter; }
+    // The page on screen, if it is a wizard page.
+    WizardPage *currentPage() const;
+
+signals:
+    // Exit, or Finish on the last page: the window is asked to close.
+    void quitRequested();
 
 public slots:
     void showAbout();
     void atFirst(bool first);
     void disableNavigation(bool off);
+    // The page before or after the current one, as Previous and Next go,
+    // but never past the last page (Next there finishes).
+    void goBack();
+    void goForward();
+    // The current page's help in a box of its own.
+    void showPageHelp();
 
 private:
     IndexView *m_index = nullptr;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 TitleBar::TitleBar(QWidget *parent)
     : MultilingualFrame(parent)
@@ -20,6 +21,8 @@ TitleBar::TitleBar(QWidget *parent)
     , m_languageMenu(new QMenu(this))
     , m_about(new QPushButton(this))
     , m_exit(new QPushButton(this))
+    , m_undo(new QToolButton(this))
+    , m_redo(new QToolButton(this))
 {
     m_logo->setObjectName(QStringLiteral("logo"));
     m_logo->setFlat(true);
@@ -29,6 +32,13 @@ TitleBar::TitleBar(QWidget *parent)
     m_language->setObjectName(QStringLiteral("Language"));
     m_about->setObjectName(QStringLiteral("About"));
     m_exit->setObjectName(QStringLiteral("Exit"));
+    m_undo->setObjectName(QStringLiteral("Undo"));
+    m_redo->setObjectName(QStringLiteral("Redo"));
+    for (QToolButton *button : {m_undo, m_redo}) {
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->hide();
+    }
 
     m_styleMenu->addActions(StyleManager::instance()->variantGroup()->actions());
     m_style->setMenu(m_styleMenu);
@@ -41,13 +51,15 @@ TitleBar::TitleBar(QWidget *parent)
     layout->addWidget(m_logo);
     layout->addWidget(m_title);
     layout->addStretch();
+    layout->addWidget(m_undo);
+    layout->addWidget(m_redo);
     layout->addWidget(m_style);
     layout->addWidget(m_language);
     layout->addWidget(m_about);
     layout->addWidget(m_exit);
 
     connect(m_about, &QPushButton::clicked, this, &TitleBar::about);
-    connect(m_exit, &QPushButton::clicked, qApp, &QCoreApplication::quit);
+    connect(m_exit, &QPushButton::clicked, this, &TitleBar::exitRequested);
     retranslateUi();
 }
 
@@ -68,4 +80,12 @@ void TitleBar::showEvent(QShowEvent *event)
     // One language only: nothing to choose.
     m_language->setVisible(m_languageMenu->actions().size() > 1);
     MultilingualFrame::showEvent(event);
+}
+
+void TitleBar::setUndoActions(QAction *undo, QAction *redo)
+{
+    m_undo->setDefaultAction(undo);
+    m_redo->setDefaultAction(redo);
+    m_undo->setVisible(undo != nullptr);
+    m_redo->setVisible(redo != nullptr);
 }

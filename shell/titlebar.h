@@ -2,11 +2,14 @@
 
 #include "multilingualframe.h"
 
+class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QToolButton;
 
-// Logo, application title, Style, Language, About and Exit.
+// Logo, application title, Undo and Redo (for a tool with an undo history),
+// Style, Language, About and Exit.
 class TitleBar : public MultilingualFrame
 {
     Q_OBJECT
@@ -21,11 +24,17 @@ public:
     QPushButton *languageButton() const { return m_language; }
     QPushButton *aboutButton() const { return m_about; }
     QPushButton *exitButton() const { return m_exit; }
+    QToolButton *undoButton() const { return m_undo; }
+    QToolButton *redoButton() const { return m_redo; }
+    // Shows Undo and Redo for the two actions: their state, and their text
+    // (which names the step) as the tool tip.
+    void setUndoActions(QAction *undo, QAction *redo);
 
     void retranslateUi() override;
 
 signals:
     void about();
+    void exitRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -39,4 +48,6 @@ private:
     QMenu *m_languageMenu = nullptr;
     QPushButton *m_about = nullptr;
     QPushButton *m_exit = nullptr;
+    QToolButton *m_undo = nullptr;
+    QToolButton *m_redo = nullptr;
 };

@@ -1,22 +1,22 @@
 #include "defaultconnectioneditor.h"
 
+#include "shared/editingsession.h"
+
 #include <tamarin.h>
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 using Tamarin::DefaultConnection;
 using Tamarin::NodePath;
 
 namespace {
-
-// The types a locked-down "roro" client can run.
-const QStringList roroTypes{QStringLiteral("xen"), QStringLiteral("freerdp"), QStringLiteral("view"),
-                            QStringLiteral("firefox")};
 
 QIcon typeIcon(const QString &type)
 {
@@ -26,10 +26,11 @@ QIcon typeIcon(const QString &type)
 
 } // namespace
 
-DefaultConnectionEditor::DefaultConnectionEditor(Tamarin::Registry *registry, QWidget *parent)
+DefaultConnectionEditor::DefaultConnectionEditor(EditingSession *session, QWidget *parent)
     : QWidget(parent)
-    , m_registry(registry)
-    , m_connection(registry)
+    , m_session(session)
+    , m_registry(session->registry())
+    , m_connection(m_registry)
     , m_typeCaption(new QLabel(this))
     , m_typeCombo(new QComboBox(this))
     , m_serverCaption(new QLabel(this))
@@ -46,6 +47,11 @@ DefaultConnectionEditor::DefaultConnectionEditor(Tamarin::Registry *registry, QW
     grid->addWidget(m_serverEdit, 1, 1);
     grid->setColumnStretch(1, 10);
     grid->setRowStretch(2, 10);
+    m_typeCaption->setBuddy(m_typeCombo);
+    m_serverCaption->setBuddy(m_serverEdit);
+    // Leaving the field ends the step that typing in it makes.
+    connect(m_serverEdit, &QLineEdit::editingFinished, m_session->edits(), &ProfileEdits::finishTyping);
+    m_serverEdit->installEventFilter(this);
 
     connect(m_registry, &Tamarin::Registry::registryReset, this,
             qOverload<>(&DefaultConnectionEditor::setupDefaultConnection));
@@ -77,6 +83,22 @@ void DefaultConnectionEditor::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+bool DefaultConnectionEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    // Every letter typed is in the profile already: undo and redo in the
+    // field are the window's, which take the profile along, not the field's
+    // own, which would change the text alone.
+    if (watched == m_serverEdit && event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+            || key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void DefaultConnectionEditor::connectUserInput()
 {
     m_typeConnection = connect(m_typeCombo, &QComboBox::currentIndexChanged, this, &DefaultConnectionEditor::typeChanged);
@@ -93,10 +115,7 @@ void DefaultConnectionEditor::fillTypes()
 {
     m_typeCombo->clear();
     m_typeCombo->addItem(DefaultConnection::noneType(), DefaultConnection::noneType());
-    const bool locked = m_registry->config() == QLatin1String("roro");
-    for (const QString &type : m_connection.connectionTypes()) {
-        if (locked && !roroTypes.contains(type))
-            continue;
+    for (const QString &type : m_connection.offeredTypes()) {
         QMap<QString, Tamarin::_RegNodeType> label;
         QString text = type;
         if (m_registry->list(QStringLiteral("root/ConnectionType/") + type + QStringLiteral("/coreSettings/label"),
@@ -115,8 +134,9 @@ void DefaultConnectionEditor::setupDefaultConnection()
     fillTypes();
     const QString current = m_connection.currentType();
     m_typeCombo->setCurrentIndex(m_typeCombo->findData(current, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    // What the user is typing stays as it is.
-    if (!m_serverEdit->hasFocus()) {
+    // What the user is typing stays as it is: the key's checks may refuse
+    // what is typed so far. Any other change (an undo, say) shows.
+    if (!m_writingServer) {
         const QString server = m_connection.server();
         m_serverCaption->setEnabled(!server.isNull());
         m_serverEdit->setEnabled(!server.isNull());
@@ -144,7 +164,7 @@ void DefaultConnectionEditor::typeChanged(int inNewIndex)
 {
     const QString type = m_typeCombo->itemData(inNewIndex).toString();
     QString server = m_serverEdit->text();
-    m_connection.setDefaultConnection(type, server);
+    m_session->edits()->setDefaultConnection(type, server);
     // Without a default connection there is no server to edit, as a refresh
     // from the registry shows it.
     if (type == DefaultConnection::noneType())
@@ -157,5 +177,6 @@ void DefaultConnectionEditor::typeChanged(int inNewIndex)
 void DefaultConnectionEditor::setConnectionServer(const QString &inServer)
 {
     QString server = inServer;
-    m_connection.setDefaultConnection(m_typeCombo->currentData().toString(), server);
+    const QScopedValueRollback<bool> writing(m_writingServer, true);
+    m_session->edits()->setDefaultConnection(m_typeCombo->currentData().toString(), server);
 }

@@ -6,18 +6,21 @@
 #include <QMetaObject>
 #include <QWidget>
 
+class EditingSession;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 
 // The connection the client starts of its own accord: its type and server.
-// Everything shown is read back from the registry after each change.
+// Every change goes through the session's edits (one step for a type, one
+// for a server typed until the field is left); everything shown is read back
+// from the registry after each change, undone ones too.
 class DefaultConnectionEditor : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit DefaultConnectionEditor(Tamarin::Registry *registry, QWidget *parent = nullptr);
+    explicit DefaultConnectionEditor(EditingSession *session, QWidget *parent = nullptr);
 
     virtual void retranslateUi();
 
@@ -34,12 +37,14 @@ private slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fillTypes();
     void connectUserInput();
     void disconnectUserInput();
 
+    EditingSession *m_session = nullptr; // not owned: the application owns the session
     Tamarin::Registry *m_registry = nullptr; // not owned
     Tamarin::DefaultConnection m_connection;
     QLabel *m_typeCaption = nullptr;
@@ -49,4 +54,5 @@ private:
     QMap<QString, QString> m_contextInfos;
     QMetaObject::Connection m_typeConnection;
     QMetaObject::Connection m_serverConnection;
+    bool m_writingServer = false; // while the typed server is written
 };

@@ -4,8 +4,8 @@
 
 #include <QVBoxLayout>
 
-DefaultConnectionFrame::DefaultConnectionFrame(Tamarin::Registry *registry, QWidget *parent)
-    : ContextInfoFrame(parent), m_editor(new DefaultConnectionEditor(registry, this))
+DefaultConnectionFrame::DefaultConnectionFrame(EditingSession *session, QWidget *parent)
+    : ContextInfoFrame(parent), m_editor(new DefaultConnectionEditor(session, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_editor);

@@ -3,10 +3,7 @@
 #include "shared/contextinfoframe.h"
 
 class DefaultConnectionEditor;
-
-namespace Tamarin {
-class Registry;
-}
+class EditingSession;
 
 // The default-connection page's frame: the editor and its help.
 class DefaultConnectionFrame : public ContextInfoFrame
@@ -14,7 +11,7 @@ class DefaultConnectionFrame : public ContextInfoFrame
     Q_OBJECT
 
 public:
-    explicit DefaultConnectionFrame(Tamarin::Registry *registry, QWidget *parent = nullptr);
+    explicit DefaultConnectionFrame(EditingSession *session, QWidget *parent = nullptr);
 
     QString title() const override;
     QString helpText() const override;

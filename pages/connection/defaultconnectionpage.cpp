@@ -9,7 +9,7 @@ DefaultConnectionPage::DefaultConnectionPage(EditingSession *session, QWidget *p
 
 ControlFrame *DefaultConnectionPage::createFrame()
 {
-    return new DefaultConnectionFrame(registry());
+    return new DefaultConnectionFrame(session());
 }
 
 QString DefaultConnectionPage::title() const

@@ -2,8 +2,6 @@
 
 #include "shared/vireopage.h"
 
-#include <functional>
-
 class ProfileReviewView;
 class QLabel;
 class QPushButton;
@@ -11,8 +9,9 @@ class QVBoxLayout;
 
 // The last page: the last look before the profile goes to the clients (a
 // ProfileReviewView: the differences from the platform's defaults, the
-// problems, the XML) and the ways to save it. Whether there is anything to
-// save is the session's answer.
+// problems, the XML) and the ways to save it, to the session's output file,
+// to the profile file or to a file the user chooses. Saving itself is the
+// session's (ProfileSaver).
 class FinishPage : public VireoPage
 {
     Q_OBJECT
@@ -26,21 +25,14 @@ public:
     void activate() override;
     void retranslateUi() override;
 
-    // How the quit prompt ends the process when the user's changes are not
-    // saved; tests replace it.
-    void setProcessExit(std::function<void(int)> exit) { m_exit = std::move(exit); }
-
 public slots:
     void refresh();
 
 private slots:
     bool saveProfile();
     bool saveProfileAs();
-    void saveProfileBeforeQuitting();
 
 private:
-    bool saveTo(const QString &fileName, bool force);
-
     QLabel *m_caption = nullptr;
     QVBoxLayout *m_layout = nullptr;
     // Built when the page is first refreshed: its lists and tabs would only
@@ -48,5 +40,4 @@ private:
     ProfileReviewView *m_review = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_saveAs = nullptr;
-    std::function<void(int)> m_exit;
 };

@@ -2,7 +2,6 @@
 
 #include "finish/changelistmodel.h"
 #include "finish/problemlistmodel.h"
-#include "finish/profilereview.h"
 #include "shared/editingsession.h"
 #include "shared/groupedlistview.h"
 
@@ -29,7 +28,6 @@ ProfileReviewView::ProfileReviewView(EditingSession *session, QWidget *parent)
     , m_preview(new QTextBrowser(m_tabs))
     , m_changeModel(new ChangeListModel(this))
     , m_problemModel(new ProblemListModel(this))
-    , m_review(std::make_unique<ProfileReview>(session->registry()))
 {
     m_summary->setObjectName(QStringLiteral("reviewSummary"));
     m_summary->setWordWrap(true);
@@ -94,8 +92,8 @@ void ProfileReviewView::retranslateUi()
 
 void ProfileReviewView::refresh()
 {
-    m_changeModel->setReport(m_review->changes());
-    m_problemModel->setFindings(m_review->problems());
+    m_changeModel->setReport(m_session->review()->changes());
+    m_problemModel->setFindings(m_session->review()->problems());
     m_reviewed = true;
     showSummary();
     m_previewStale = true;

@@ -4,13 +4,10 @@
 
 #include <QWidget>
 
-#include <memory>
-
 class ChangeListModel;
 class EditingSession;
 class GroupedListView;
 class ProblemListModel;
-class ProfileReview;
 class QLabel;
 class QTabWidget;
 class QTextBrowser;
@@ -46,7 +43,6 @@ private:
     QTextBrowser *m_preview = nullptr;
     ChangeListModel *m_changeModel = nullptr;   // owned by the view
     ProblemListModel *m_problemModel = nullptr; // owned by the view
-    std::unique_ptr<ProfileReview> m_review;
     bool m_reviewed = false;
     bool m_previewStale = true;
 };

@@ -4,8 +4,8 @@
 
 #include <QVBoxLayout>
 
-RegistryEditor::RegistryEditor(Tamarin::Registry *registry, QWidget *parent)
-    : QWidget(parent), m_treeView(new RegistryTreeView(registry, this))
+RegistryEditor::RegistryEditor(EditingSession *session, QWidget *parent)
+    : QWidget(parent), m_treeView(new RegistryTreeView(session, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

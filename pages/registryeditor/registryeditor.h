@@ -2,11 +2,8 @@
 
 #include <QWidget>
 
+class EditingSession;
 class RegistryTreeView;
-
-namespace Tamarin {
-class Registry;
-}
 
 // The content of the registry frame: the tree view, edge to edge.
 class RegistryEditor : public QWidget
@@ -14,7 +11,9 @@ class RegistryEditor : public QWidget
     Q_OBJECT
 
 public:
-    explicit RegistryEditor(Tamarin::Registry *registry, QWidget *parent = nullptr);
+    explicit RegistryEditor(EditingSession *session, QWidget *parent = nullptr);
+
+    RegistryTreeView *treeView() const { return m_treeView; }
 
 signals:
     void newContextInfos(QString inInfos);

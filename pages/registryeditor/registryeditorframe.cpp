@@ -4,8 +4,8 @@
 
 #include <QVBoxLayout>
 
-RegistryEditorFrame::RegistryEditorFrame(Tamarin::Registry *registry, QWidget *parent)
-    : ContextInfoFrame(parent), m_editor(new RegistryEditor(registry, this))
+RegistryEditorFrame::RegistryEditorFrame(EditingSession *session, QWidget *parent)
+    : ContextInfoFrame(parent), m_editor(new RegistryEditor(session, this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_editor);

@@ -2,11 +2,8 @@
 
 #include "shared/contextinfoframe.h"
 
+class EditingSession;
 class RegistryEditor;
-
-namespace Tamarin {
-class Registry;
-}
 
 // The registry page's one frame. Its help describes what is selected in the
 // tree.
@@ -15,7 +12,9 @@ class RegistryEditorFrame : public ContextInfoFrame
     Q_OBJECT
 
 public:
-    explicit RegistryEditorFrame(Tamarin::Registry *registry, QWidget *parent = nullptr);
+    explicit RegistryEditorFrame(EditingSession *session, QWidget *parent = nullptr);
+
+    RegistryEditor *editor() const { return m_editor; }
 
     QString title() const override;
     QString helpText() const override;

@@ -1,6 +1,8 @@
 #include "registryeditorpage.h"
 
+#include "registryeditor.h"
 #include "registryeditorframe.h"
+#include "registrytreeview.h"
 
 #include <accordion.h>
 
@@ -11,7 +13,14 @@ RegistryEditorPage::RegistryEditorPage(EditingSession *session, QWidget *parent)
 
 ControlFrame *RegistryEditorPage::createFrame()
 {
-    return new RegistryEditorFrame(registry());
+    m_frame = new RegistryEditorFrame(session());
+    return m_frame;
+}
+
+void RegistryEditorPage::focusSearch()
+{
+    ensureFrame();
+    m_frame->editor()->treeView()->focusSearch();
 }
 
 QString RegistryEditorPage::title() const

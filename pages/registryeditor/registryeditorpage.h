@@ -2,6 +2,8 @@
 
 #include "shared/vireopage.h"
 
+class RegistryEditorFrame;
+
 // The wizard's "Registry" page: the registry editor in one accordion item.
 class RegistryEditorPage : public VireoPage
 {
@@ -10,6 +12,9 @@ class RegistryEditorPage : public VireoPage
 public:
     explicit RegistryEditorPage(EditingSession *session, QWidget *parent = nullptr);
 
+    // Ctrl+F: the cursor in the search field (the frame is built first).
+    void focusSearch();
+
     QString title() const override;
     QString description() const override;
     QString helpText() const override;
@@ -17,4 +22,7 @@ public:
 
 protected:
     ControlFrame *createFrame() override;
+
+private:
+    RegistryEditorFrame *m_frame = nullptr; // owned through the widget tree; built with the page's frame
 };

@@ -5,6 +5,7 @@
 #include "registryitemmodel.h"
 #include "registrysearchcompleter.h"
 #include "registrysearchlineedit.h"
+#include "shared/editingsession.h"
 
 #include <dialogs.h>
 #include <tamarin.h>
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,10 +29,10 @@
 
 using namespace Tamarin;
 
-RegistryTreeView::RegistryTreeView(Registry *registry, QWidget *parent)
-    : QWidget(parent), m_registry(registry), m_model(new RegistryItemModel(this))
+RegistryTreeView::RegistryTreeView(EditingSession *session, QWidget *parent)
+    : QWidget(parent), m_session(session), m_registry(session->registry()), m_model(new RegistryItemModel(this))
 {
-    m_model->setRegistry(registry);
+    m_model->setRegistry(m_registry);
 
     m_platformCaption = new QLabel(this);
     m_platformCaption->setObjectName(QStringLiteral("platformCaption"));
@@ -57,6 +59,7 @@ RegistryTreeView::RegistryTreeView(Registry *registry, QWidget *parent)
     // its height, which made laying out a large expanded tree slow.
     m_tree->setUniformRowHeights(true);
     m_tree->installEventFilter(new AutoSelectEventFilter(this));
+    m_tree->installEventFilter(this);
 
     m_resetAction = new QAction(this);
     m_resetAction->setObjectName(QStringLiteral("resetAction"));
@@ -78,6 +81,7 @@ RegistryTreeView::RegistryTreeView(Registry *registry, QWidget *parent)
     m_valueField = new QLineEdit(this);
     m_valueField->setObjectName(QStringLiteral("valueField"));
     m_valueField->setEnabled(false);
+    m_valueField->installEventFilter(this);
     m_showAllBox = new QCheckBox(this);
     m_showAllBox->setObjectName(QStringLiteral("showAllSettings"));
     m_searchCaption->setBuddy(m_searchField);
@@ -117,10 +121,20 @@ RegistryTreeView::RegistryTreeView(Registry *registry, QWidget *parent)
             &RegistryTreeView::changeKeyInfosAfterNewSelection);
     connect(m_valueField, &QLineEdit::textEdited, this, &RegistryTreeView::changeSelectedKeyValue);
     connect(m_valueField, &QLineEdit::textChanged, this, &RegistryTreeView::adjustValueColor);
+    connect(m_valueField, &QLineEdit::editingFinished, this, &RegistryTreeView::finishValueEdit);
     connect(m_registry, &Registry::commited, this, &RegistryTreeView::changeSelectedKeyValueAfterCommit);
 
     retranslateUi();
     expandRoot();
+}
+
+RegistryTreeView::~RegistryTreeView()
+{
+    // The value field loses the focus as the widgets go: the edit it ends is
+    // no longer this view's.
+    disconnect(m_valueField, nullptr, this, nullptr);
+    m_valueField->removeEventFilter(this);
+    m_tree->removeEventFilter(this);
 }
 
 void RegistryTreeView::retranslateUi()
@@ -139,6 +153,65 @@ void RegistryTreeView::contextMenuEvent(QContextMenuEvent *event)
 {
     displayContextMenu(event->globalPos());
     event->accept();
+}
+
+bool RegistryTreeView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_tree && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const bool toValue = key == Qt::Key_F2 || key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (toValue && selectedKey()) {
+            m_valueField->setFocus(Qt::ShortcutFocusReason);
+            m_valueField->selectAll();
+            return true;
+        }
+    }
+    if (watched == m_valueField && event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        // Every letter typed is in the profile already: undo and redo in the
+        // field are the window's, which take the profile along, not the
+        // field's own, which would change the text alone.
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+            || key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+            event->ignore();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            event->accept(); // the field's, not a dialog's or the window's
+            return true;
+        }
+    }
+    if (watched == m_valueField && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        revertValueEdit();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RegistryTreeView::focusSearch()
+{
+    m_searchField->setFocus(Qt::ShortcutFocusReason);
+    m_searchField->selectAll();
+}
+
+void RegistryTreeView::finishValueEdit()
+{
+    m_session->edits()->finishTyping();
+    if (const NodeKey *key = selectedKey())
+        m_valueBeforeEdit = key->value(ModeUser);
+}
+
+void RegistryTreeView::revertValueEdit()
+{
+    const NodeKey *key = selectedKey();
+    if (!key)
+        return;
+    // Typed back within the same step, the step changes nothing and goes.
+    if (key->value(ModeUser) != m_valueBeforeEdit)
+        m_session->edits()->typeValue(key->path(), m_valueBeforeEdit);
+    m_valueField->setText(key->value(ModeUser));
+    finishValueEdit();
 }
 
 Node *RegistryTreeView::currentNode() const
@@ -369,19 +442,7 @@ void RegistryTreeView::resetToDefaultCurrentIndex()
     const Node *node = currentNode();
     if (!node)
         return;
-    const NodePath path = node->path();
-    if (node->type() == RegKey) {
-        m_registry->remove(path);
-    } else {
-        QMap<QString, _RegNodeType> children;
-        if (m_registry->list(path, children, QString()) != Ok)
-            return;
-        for (auto child = children.cbegin(); child != children.cend(); ++child) {
-            NodePath childPath = path;
-            m_registry->remove(childPath.append(child.key()));
-        }
-    }
-    m_registry->commit(path);
+    m_session->edits()->resetToDefault(node->path());
 }
 
 void RegistryTreeView::deleteCurrentIndex()
@@ -389,9 +450,7 @@ void RegistryTreeView::deleteCurrentIndex()
     const Node *node = currentNode();
     if (!node)
         return;
-    const NodePath path = node->path();
-    m_registry->remove(path);
-    m_registry->commit(path);
+    m_session->edits()->remove(node->path());
 }
 
 void RegistryTreeView::createDirAtCurrentIndex()
@@ -418,22 +477,6 @@ QString RegistryTreeView::askNewName(const QString &caption, const QString &prop
     }
 }
 
-namespace {
-
-// The highest node that a creation added: a name with slashes creates the
-// directories on its way too, and they all arrive with the highest one.
-NodePath highestCreated(const Registry *registry, const NodePath &path)
-{
-    const Node *node = registry->node(path);
-    if (!node)
-        return path;
-    while (node->parent() && node->parent()->state() == StateCreated)
-        node = node->parent();
-    return node->path();
-}
-
-} // namespace
-
 void RegistryTreeView::createAtCurrentIndex(int kind, QAction *action)
 {
     const Node *target = currentNode();
@@ -459,12 +502,13 @@ void RegistryTreeView::createAtCurrentIndex(int kind, QAction *action)
     if (kind == RegDir)
         path += QLatin1Char('/');
 
+    // A name that exists already creates nothing, and is not an error.
+    const bool existed = m_registry->node(path);
     m_creating = true;
     m_createdPath = path;
-    const int created = m_registry->create(path, TypeString);
-    const int committed = created == Ok ? m_registry->commit(highestCreated(m_registry, path)) : int(NoSuchNode);
+    const int created = m_session->edits()->create(path, TypeString);
     m_creating = false;
-    if (created == Ok && committed != Ok) {
+    if (!existed && created != Ok) {
         Dialogs::instance()->message(this, QMessageBox::Warning, kind == RegDir ? tr("New directory") : tr("New setting"),
                                      tr("An error occured"), QMessageBox::Ok);
     }
@@ -534,6 +578,7 @@ void RegistryTreeView::showSelection()
     m_valueCaption->setEnabled(true);
     m_valueField->setEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
     m_valueField->setText(key->value(ModeUser));
+    m_valueBeforeEdit = key->value(ModeUser);
     m_valueField->setEnabled(true);
     // The same text as before changes nothing: its colour is checked anew.
     adjustValueColor(m_valueField->text());
@@ -549,7 +594,7 @@ void RegistryTreeView::changeSelectedKeyValue(const QString &inValue)
     QString value = inValue;
     if (key->valueType() == TypeCrypt && !value.isEmpty())
         value = ValueCipher::sha256Crypt(value.toUtf8(), ValueCipher::makeCryptSalt());
-    m_model->setData(selectedIndex(), value, Qt::EditRole);
+    m_session->edits()->typeValue(key->path(), value);
 }
 
 void RegistryTreeView::changeSelectedKeyValueAfterCommit(const QString &inCommitedKey)

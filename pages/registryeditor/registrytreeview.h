@@ -5,6 +5,7 @@
 
 #include <nodepath.h>
 
+class EditingSession;
 class QAction;
 class QCheckBox;
 class QItemSelection;
@@ -25,15 +26,23 @@ class Registry;
 
 // Browses and edits the settings registry: the tree with its search, the value
 // of the selected setting and the actions of the context menu. Every change
-// goes through the registry's path-based operations and is committed at once.
+// is a step of the session's edits (ProfileEdits), committed at once; a value
+// typed into the value field is one step until the field is left.
+//
+// Keys: F2, or Return on a selected setting, moves to the value field; there
+// Return ends the edit and Escape puts back the value the edit began with.
 class RegistryTreeView : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit RegistryTreeView(Tamarin::Registry *registry, QWidget *parent = nullptr);
+    // session is not owned and outlives the view.
+    explicit RegistryTreeView(EditingSession *session, QWidget *parent = nullptr);
+    ~RegistryTreeView() override;
 
     void setFocusValueField(bool focus) { m_focusValueField = focus; }
+    // Ctrl+F: the cursor in the search field, its text selected.
+    void focusSearch();
     // Sets all texts; the view keeps them when the language changes later.
     virtual void retranslateUi();
 
@@ -42,6 +51,7 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void saveViewState();
@@ -74,6 +84,10 @@ private:
     void collectExpanded(const QModelIndex &parent, QList<Tamarin::NodePath> &paths) const;
     QList<Tamarin::NodePath> selectedPaths() const;
     void selectOnly(const QModelIndex &index);
+    // The edit of the value field ends: the next one is a step of its own.
+    void finishValueEdit();
+    // Escape in the value field: the key's value as the edit found it.
+    void revertValueEdit();
 
     QList<Tamarin::NodePath> m_expandedPaths;
     QList<Tamarin::NodePath> m_selectedPaths;
@@ -83,7 +97,8 @@ private:
     QList<Tamarin::NodePath> m_missingExpandedPaths;
     QList<Tamarin::NodePath> m_shownInsteadOfSelected;
 
-    Tamarin::Registry *m_registry = nullptr; // not owned
+    EditingSession *m_session = nullptr;     // not owned
+    Tamarin::Registry *m_registry = nullptr; // not owned: the session's
     QLabel *m_platformCaption = nullptr;
     QLabel *m_platformLabel = nullptr;
     QLabel *m_searchCaption = nullptr;
@@ -103,4 +118,6 @@ private:
     bool m_creating = false;
     Tamarin::NodePath m_createdPath;
     bool m_focusValueField = true;
+    // The selected key's value when the current edit of the field began.
+    QString m_valueBeforeEdit;
 };

@@ -1,36 +1,18 @@
 #include "editingsession.h"
 
+#include "shared/profilecommand.h"
 #include "shared/vireopage.h"
 
 #include <tamarin.h>
 
-#include <QBuffer>
-#include <QFile>
-#include <QXmlStreamWriter>
-
-namespace {
-
-QByteArray written(const Tamarin::Registry &registry)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter writer(&buffer);
-    registry.writeProfile(writer, Tamarin::ContentBase64);
-    return buffer.data();
-}
-
-// The part before "</Name>" carries the date of writing.
-QByteArray afterName(const QByteArray &profile)
-{
-    const qsizetype name = profile.indexOf("</Name>");
-    return name < 0 ? profile : profile.mid(name);
-}
-
-} // namespace
+#include <QScopedValueRollback>
 
 EditingSession::EditingSession(Tamarin::Registry *registry, EditorOptions options, QObject *parent)
     : QObject(parent), m_registry(registry), m_options(std::move(options))
 {
+    connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
+    connect(m_registry, &Tamarin::Registry::registryReset, this, &EditingSession::registryReset);
+    m_profileStamp = FileStamp::of(profilePath());
 }
 
 QString EditingSession::profilePath() const
@@ -53,22 +35,50 @@ QString EditingSession::saveTarget() const
     return outFile().isEmpty() ? profilePath() : outFile();
 }
 
-bool EditingSession::isModified() const
+QSet<EditArea> EditingSession::unsavedAreas() const
 {
-    const QString path = profilePath();
-    if (path.isEmpty()) {
-        // Against an untouched registry of the same platform. It would write
-        // no settings and no files, in the configuration "standard", so those
-        // three alone can tell the written profiles apart, and the defaults
-        // need not be loaded again to know (this runs at every quit).
-        const Tamarin::Node *root = m_registry->top()->child(QStringLiteral("root"));
-        return (root && !root->isDefault()) || !m_registry->files()->isEmpty()
-            || m_registry->config() != QLatin1String("standard");
+    // The steps between the saved state and the present one, done or undone.
+    const int clean = m_undoStack.cleanIndex();
+    const int index = m_undoStack.index();
+    const int from = clean < 0 ? 0 : qMin(clean, index);
+    const int to = clean < 0 ? m_undoStack.count() : qMax(clean, index);
+    QSet<EditArea> areas;
+    for (int i = from; i < to; ++i) {
+        if (const auto *step = dynamic_cast<const ProfileCommand *>(m_undoStack.command(i)))
+            areas.insert(step->area());
     }
-    QFile file(path);
-    if (!file.exists())
-        return true;
-    if (!file.open(QIODevice::ReadOnly))
-        return true;
-    return afterName(file.readAll()) != afterName(written(*m_registry));
+    return areas;
+}
+
+void EditingSession::replaceProfile(Tamarin::Registry &replacement)
+{
+    {
+        const QScopedValueRollback<bool> replacing(m_replacing, true);
+        m_registry->adopt(replacement);
+    }
+    m_undoStack.clear();
+    m_undoStack.setClean();
+    m_profileStamp = FileStamp::of(profilePath());
+    m_lastSavedAt = QDateTime();
+    m_lastSavedPath.clear();
+    emit profileReplaced();
+}
+
+void EditingSession::markSaved(const QString &path)
+{
+    m_undoStack.setClean();
+    m_profileStamp = FileStamp::of(path);
+    m_lastSavedAt = QDateTime::currentDateTime();
+    m_lastSavedPath = path;
+    emit saved(path);
+}
+
+void EditingSession::registryReset()
+{
+    if (m_replacing || m_edits.isChanging())
+        return;
+    // Changed behind the edits' back: the steps recorded no longer fit the
+    // profile, and what it holds now was never saved.
+    m_undoStack.clear();
+    m_undoStack.resetClean();
 }

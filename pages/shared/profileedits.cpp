@@ -1,6 +1,13 @@
 #include "profileedits.h"
 
+#include "shared/fileslistcommand.h"
+#include "shared/platformchangecommand.h"
+#include "shared/treeeditcommand.h"
+
 #include <tamarin.h>
+
+#include <QScopedValueRollback>
+#include <QUndoStack>
 
 using namespace Tamarin;
 
@@ -18,44 +25,11 @@ NodePath highestCreated(const Registry *registry, const NodePath &path)
     return node->path();
 }
 
-} // namespace
-
-ProfileEdits::ProfileEdits(Registry *registry, QObject *parent) : QObject(parent), m_registry(registry)
+// A path as a step's text shows it: "root/Audio/balance", however written.
+QString shownPath(const QString &path)
 {
+    return NodePath(path).components().join(QLatin1Char('/'));
 }
-
-int ProfileEdits::setValue(const QString &path, const QString &value)
-{
-    int result = m_registry->set(path, value, ParamValue);
-    if (result == Ok)
-        result = m_registry->commit(path);
-    if (result == Ok)
-        emit edited();
-    return result;
-}
-
-int ProfileEdits::resetToDefault(const QString &path)
-{
-    const Node *node = m_registry->node(path);
-    if (!node || !node->isVisible())
-        return NoSuchNode;
-    if (node->type() == RegKey) {
-        m_registry->remove(path);
-    } else {
-        QMap<QString, _RegNodeType> children;
-        m_registry->list(path, children, ParamValue);
-        for (auto child = children.cbegin(); child != children.cend(); ++child) {
-            NodePath childPath(path);
-            m_registry->remove(childPath.append(child.key()));
-        }
-    }
-    const int result = m_registry->commit(path);
-    if (result == Ok)
-        emit edited();
-    return result;
-}
-
-namespace {
 
 void markChangedKeysDeleted(Node *node)
 {
@@ -71,26 +45,122 @@ void markChangedKeysDeleted(Node *node)
 
 } // namespace
 
-int ProfileEdits::resetAllBelow(const QString &path)
+ProfileEdits::ProfileEdits(Registry *registry, QUndoStack *undoStack, QObject *parent)
+    : QObject(parent), m_registry(registry), m_undoStack(undoStack)
 {
-    Node *node = m_registry->node(path);
-    if (!node || !node->isVisible() || node->type() != RegDir)
-        return NoSuchNode;
-    markChangedKeysDeleted(node);
-    const int result = m_registry->commit(path);
+}
+
+void ProfileEdits::apply(const std::function<void()> &change)
+{
+    {
+        const QScopedValueRollback<bool> changing(m_changing, true);
+        change();
+    }
+    emit edited();
+}
+
+QString ProfileEdits::shownValue(const QString &path) const
+{
+    const Node *node = m_registry->node(path);
+    return node ? Setting::fromNode(node).shownValue(false) : QString();
+}
+
+int ProfileEdits::recordStep(EditArea area, const std::function<int()> &operation, const std::function<QString()> &text,
+                             const QString &mergeKey)
+{
+    int result = NoSuchNode;
+    TreeChange change;
+    {
+        const QScopedValueRollback<bool> changing(m_changing, true);
+        TreeChangeRecorder recorder(*m_registry);
+        result = operation();
+        change = recorder.finish();
+    }
+    if (change.changesAnything())
+        m_undoStack->push(new TreeEditCommand(this, m_registry, area, text(), std::move(change), mergeKey));
     if (result == Ok)
         emit edited();
     return result;
 }
 
+int ProfileEdits::setValue(const QString &path, const QString &value)
+{
+    return storeValue(path, value, QString());
+}
+
+int ProfileEdits::typeValue(const QString &path, const QString &value)
+{
+    return storeValue(path, value, QStringLiteral("value %1 %2").arg(shownPath(path)).arg(m_typingRound));
+}
+
+int ProfileEdits::storeValue(const QString &path, const QString &value, const QString &mergeKey)
+{
+    return recordStep(
+        EditArea::Settings,
+        [&] {
+            int result = m_registry->set(path, value, ParamValue);
+            if (result == Ok)
+                result = m_registry->commit(path);
+            return result;
+        },
+        [&] { return tr("set %1 to %2").arg(shownPath(path), shownValue(path)); }, mergeKey);
+}
+
+int ProfileEdits::resetToDefault(const QString &path)
+{
+    const Node *node = m_registry->node(path);
+    if (!node || !node->isVisible())
+        return NoSuchNode;
+    const bool isKey = node->type() == RegKey;
+    return recordStep(
+        EditArea::Settings,
+        [&] {
+            if (isKey) {
+                m_registry->remove(path);
+            } else {
+                QMap<QString, _RegNodeType> children;
+                m_registry->list(path, children, ParamValue);
+                for (auto child = children.cbegin(); child != children.cend(); ++child) {
+                    NodePath childPath(path);
+                    m_registry->remove(childPath.append(child.key()));
+                }
+            }
+            return m_registry->commit(path);
+        },
+        [&] {
+            return isKey ? tr("reset %1 to its default").arg(shownPath(path))
+                         : tr("reset the settings in %1").arg(shownPath(path));
+        });
+}
+
+int ProfileEdits::resetAllBelow(const QString &path)
+{
+    Node *node = m_registry->node(path);
+    if (!node || !node->isVisible() || node->type() != RegDir)
+        return NoSuchNode;
+    return recordStep(
+        EditArea::Settings,
+        [&] {
+            markChangedKeysDeleted(node);
+            return m_registry->commit(path);
+        },
+        [&] { return tr("reset every setting below %1").arg(shownPath(path)); });
+}
+
 int ProfileEdits::create(const QString &path, int valueType)
 {
-    int result = m_registry->create(path, valueType);
-    if (result == Ok)
-        result = m_registry->commit(highestCreated(m_registry, path));
-    if (result == Ok)
-        emit edited();
-    return result;
+    return recordStep(
+        EditArea::Settings,
+        [&] {
+            int result = m_registry->create(path, valueType);
+            if (result == Ok)
+                result = m_registry->commit(highestCreated(m_registry, path));
+            return result;
+        },
+        [&] {
+            return path.endsWith(QLatin1Char('/')) ? tr("create the directory %1").arg(shownPath(path))
+                                                   : tr("create the setting %1").arg(shownPath(path));
+        });
 }
 
 int ProfileEdits::remove(const QString &path)
@@ -98,42 +168,94 @@ int ProfileEdits::remove(const QString &path)
     const Node *node = m_registry->node(path);
     if (!node || !node->isVisible() || !node->isCustom())
         return NoSuchNode;
-    int result = m_registry->remove(path);
-    if (result == Ok)
-        result = m_registry->commit(path);
-    if (result == Ok)
-        emit edited();
-    return result;
+    return recordStep(
+        EditArea::Settings,
+        [&] {
+            int result = m_registry->remove(path);
+            if (result == Ok)
+                result = m_registry->commit(path);
+            return result;
+        },
+        [&] { return tr("delete %1").arg(shownPath(path)); });
 }
 
 bool ProfileEdits::setDefaultConnection(const QString &type, QString &server)
 {
-    const bool changed = DefaultConnection(m_registry).setDefaultConnection(type, server);
-    if (changed)
-        emit edited();
+    DefaultConnection connection(m_registry);
+    const bool typing = type != DefaultConnection::noneType() && type == connection.currentType();
+    // Letters typed into one field, one after the other, are one step.
+    const QString mergeKey =
+        typing ? QStringLiteral("%1 %2").arg(connection.defaultConnectionPath()).arg(m_typingRound) : QString();
+    bool changed = false;
+    recordStep(
+        EditArea::Connection,
+        [&] {
+            changed = connection.setDefaultConnection(type, server);
+            return changed ? int(Ok) : int(Unusable);
+        },
+        [&] {
+            if (type == DefaultConnection::noneType())
+                return tr("drop the default connection");
+            if (typing)
+                return tr("set the default connection's server to %1").arg(server);
+            return tr("set the default connection's type to %1").arg(type);
+        },
+        mergeKey);
     return changed;
+}
+
+void ProfileEdits::finishTyping()
+{
+    ++m_typingRound;
 }
 
 void ProfileEdits::putFile(std::unique_ptr<MFile> file, const QString &replacedPath)
 {
     ProfileFiles *files = m_registry->files();
-    if (!replacedPath.isEmpty())
-        delete files->removeFile(replacedPath);
-    files->addFile(file.release()); // replaces and deletes an entry of the same path
+    const QString path = file->path();
+    QStringList touched{path};
+    if (!replacedPath.isEmpty() && replacedPath != path)
+        touched.append(replacedPath);
+    FilesListCommand::Entries before = FilesListCommand::entriesAt(*files, touched);
+    const QString text = !replacedPath.isEmpty() ? tr("change the attached file %1").arg(path)
+        : before.value(path)                     ? tr("replace the attached file %1").arg(path)
+                                                 : tr("attach the file %1").arg(path);
+    {
+        const QScopedValueRollback<bool> changing(m_changing, true);
+        if (!replacedPath.isEmpty())
+            delete files->removeFile(replacedPath);
+        files->addFile(file.release()); // replaces and deletes an entry of the same path
+    }
+    FilesListCommand::Entries after = FilesListCommand::entriesAt(*files, touched);
+    m_undoStack->push(new FilesListCommand(this, files, text, std::move(before), std::move(after)));
     emit edited();
 }
 
 bool ProfileEdits::removeFile(const QString &path)
 {
-    std::unique_ptr<MFile> removed(m_registry->files()->removeFile(path));
+    ProfileFiles *files = m_registry->files();
+    FilesListCommand::Entries before = FilesListCommand::entriesAt(*files, {path});
+    std::unique_ptr<MFile> removed;
+    {
+        const QScopedValueRollback<bool> changing(m_changing, true);
+        removed.reset(files->removeFile(path));
+    }
     if (!removed)
         return false;
+    m_undoStack->push(new FilesListCommand(this, files, tr("remove the attached file %1").arg(path), std::move(before),
+                                           FilesListCommand::entriesAt(*files, {path})));
     emit edited();
     return true;
 }
 
 void ProfileEdits::changePlatform(std::unique_ptr<PlatformChange> change)
 {
-    change->apply();
+    const ProfileTarget to = change->report().to;
+    {
+        const QScopedValueRollback<bool> changing(m_changing, true);
+        change->apply();
+    }
+    m_undoStack->push(
+        new PlatformChangeCommand(this, std::move(change), tr("change the platform to %1 (%2)").arg(to.versions, to.config)));
     emit edited();
 }

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +59,7 @@ private slots:
     void wholeRun()
     {
         qputenv("LUMO_AUTO_UPDATE_PATH", "");
+        QStandardPaths::setTestModeEnabled(true);
         initBriskShell(QStringLiteral("Rirezav Ivuzov"), QString());
         Q_INIT_RESOURCE(application);
         initDefaultSets();
@@ -70,7 +72,7 @@ private slots:
         window.addWizardPages(session);
         window.fitHeight(900);
         QVERIFY(registry->profilePath().isEmpty());
-        registry->adopt(*reading.get());
+        QCOMPARE(Vireo::instance()->adopt(reading.get()), QString());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QSize shownSize = window.size();

@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTest>
@@ -15,6 +16,7 @@ class TestVireo : public QObject
 private slots:
     void initTestCase()
     {
+        QStandardPaths::setTestModeEnabled(true);
         DefaultSets::setLocation(QStringLiteral(TEST_DATA_DIR "/defaultsets/"));
         QLoggingCategory::setFilterRules(QStringLiteral("tamarin.defaults.warning=false\ntamarin.kits.warning=false"));
         qunsetenv("LUMO_AUTO_UPDATE_PATH");
@@ -89,13 +91,15 @@ private slots:
         Vireo *vireo = Vireo::instance();
         Registry *registry = vireo->registry();
         QCOMPARE(vireo->session()->registry(), registry);
-        const std::unique_ptr<Registry> read = reading.get();
+        Vireo::Reading read = reading.get();
         QVERIFY(registry->currentPlatform().isNull());
-        QCOMPARE(read->thread(), QThread::currentThread());
-        QCOMPARE(read->files()->thread(), QThread::currentThread());
+        QCOMPARE(read.registry->thread(), QThread::currentThread());
+        QCOMPARE(read.registry->files()->thread(), QThread::currentThread());
+        QVERIFY(read.failure.isEmpty());
         QSignalSpy resets(registry, &Registry::registryReset);
-        registry->adopt(*read);
+        QCOMPARE(vireo->adopt(std::move(read)), QString());
         QCOMPARE(resets.count(), 1);
+        QVERIFY(!vireo->session()->isModified());
 
         // Without "--infile": the start-up platform, and ./auto-update.
         QCOMPARE(registry->currentPlatform().versions(), 0x400u);
@@ -120,11 +124,36 @@ private slots:
         vireo->start({"prog", "--infile", profile});
         QCOMPARE(Registry::autoUpdatePath(), work.filePath("site/auto-update"));
 
-        // An unreadable profile leaves the registry without a platform.
+        // An unreadable profile starts on the start-up platform, with no
+        // profile file, and says why.
         QTest::ignoreMessage(QtWarningMsg, qPrintable("Impossible to open " + work.filePath("missing.xml")));
-        registry->reset();
-        vireo->start({"prog", "--infile", work.filePath("missing.xml")});
-        QVERIFY(registry->currentPlatform().isNull());
+        const QString failure = vireo->start({"prog", "--infile", work.filePath("missing.xml")});
+        QVERIFY(failure.contains(work.filePath("missing.xml")));
+        QVERIFY(failure.contains("cannot be opened"));
+        QCOMPARE(registry->currentPlatform().versions(), 0x400u);
+        QCOMPARE(registry->config(), QStringLiteral("standard"));
+        QVERIFY(registry->profilePath().isEmpty());
+        QVERIFY(!vireo->session()->isModified());
+
+        // So does a malformed one, with the place of the fault.
+        const QString broken = work.filePath("broken.xml");
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<Profile>\n<ProfileSettings>\n</Profile>\n");
+        file.close();
+        QVERIFY(vireo->start({"prog", "--infile", broken}).contains("Parse error at line 3, column "));
+        QVERIFY(registry->profilePath().isEmpty());
+
+        // Another XML document is no profile of nothing, which Save would
+        // then write over it.
+        const QString other = work.filePath("other.xml");
+        QFile otherFile(other);
+        QVERIFY(otherFile.open(QIODevice::WriteOnly));
+        otherFile.write("<TamarinReg><Namespace name=\"root\"/></TamarinReg>\n");
+        otherFile.close();
+        QVERIFY(vireo->start({"prog", "--infile", other}).contains("The file holds no profile."));
+        QVERIFY(registry->profilePath().isEmpty());
+        QCOMPARE(registry->currentPlatform().versions(), 0x400u);
         Registry::setAutoUpdatePath(QString());
     }
 };

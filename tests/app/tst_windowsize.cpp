@@ -52,7 +52,7 @@ private slots:
         EditingSession *session = Vireo::instance()->session();
         window.addWizardPages(session);
         window.fitHeight(900);
-        session->registry()->adopt(*reading.get());
+        Vireo::instance()->adopt(reading.get());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QSize shown = window.size();
@@ -73,7 +73,8 @@ private slots:
             QCOMPARE(dialogs->pendingAnswers(), 0);
         }
         QVERIFY(QFile::exists(dir.filePath(name)));
-        QVERIFY(window.view()->help()->helpText().contains(name));
+        // The status under the help names the file, broken across lines.
+        QVERIFY(window.view()->help()->statusLabel()->text().remove(QChar(0x200B)).contains(name));
 
         for (const QString &page : {QStringLiteral("Files"), QStringLiteral("Rirezav Ivuzov"), QStringLiteral("Registry"),
                                     QStringLiteral("Finish")}) {

@@ -1,4 +1,5 @@
 #include "connection/defaultconnectioneditor.h"
+#include "shared/editingsession.h"
 
 #include <defaultsetresources.h>
 #include <tamarin.h>
@@ -43,7 +44,8 @@ private slots:
     {
         Registry registry;
         registry.setPlatform(Platform(0x400), "standard");
-        DefaultConnectionEditor editor(&registry);
+        EditingSession session(&registry);
+        DefaultConnectionEditor editor(&session);
         QSignalSpy infos(&editor, &DefaultConnectionEditor::newContextInfos);
         editor.setupDefaultConnection(); // as its frame does
         auto *types = editor.findChild<QComboBox *>();
@@ -76,7 +78,8 @@ private slots:
     {
         Registry registry;
         registry.setPlatform(Platform(0x400), "standard");
-        DefaultConnectionEditor editor(&registry);
+        EditingSession session(&registry);
+        DefaultConnectionEditor editor(&session);
         editor.show();
         QVERIFY(QTest::qWaitForWindowActive(&editor));
         auto *types = editor.findChild<QComboBox *>();
@@ -86,13 +89,33 @@ private slots:
         QTest::keyClicks(server, "host-1");
         QCOMPARE(server->text(), QStringLiteral("host-1"));
         QCOMPARE(DefaultConnection(&registry).server(), QStringLiteral("host-1"));
+
+        // The type is one step, the server typed until the field is left
+        // another; typing after that a third.
+        QUndoStack *steps = session.undoStack();
+        QCOMPARE(steps->count(), 2);
+        QCOMPARE(steps->undoText(), QStringLiteral("set the default connection's server to host-1"));
+        types->setFocus(); // editing finished
+        server->setFocus();
+        QTest::keyClicks(server, "0");
+        QCOMPARE(steps->count(), 3);
+        steps->undo();
+        QCOMPARE(server->text(), QStringLiteral("host-1"));
+        steps->undo();
+        QCOMPARE(DefaultConnection(&registry).server(), QString(""));
+        steps->undo();
+        QCOMPARE(types->currentData().toString(), QStringLiteral("<none>"));
+        QVERIFY(!session.isModified());
+        steps->redo();
+        QCOMPARE(types->currentData().toString(), QStringLiteral("freerdp"));
     }
 
     void roroOffersTheLockedDownTypes()
     {
         Registry registry;
         registry.setPlatform(Platform(0x400), "roro");
-        DefaultConnectionEditor editor(&registry);
+        EditingSession session(&registry);
+        DefaultConnectionEditor editor(&session);
         const QStringList offered = offeredTypes(editor.findChild<QComboBox *>());
         QCOMPARE(offered.first(), QStringLiteral("<none>"));
         for (const QString &type : offered.mid(1))

@@ -53,11 +53,9 @@ private:
     DemoFrame *m_frame = nullptr;
 };
 
-enum class ProfileFile { None, Opened, Deleted };
 
 } // namespace
 
-Q_DECLARE_METATYPE(ProfileFile)
 
 class TestEditingSession : public QObject
 {
@@ -129,71 +127,66 @@ private slots:
         QCOMPARE(helpCount, 0);
     }
 
-    void outFileAndModified_data()
+    void saveTarget_data()
     {
         QTest::addColumn<bool>("withOutFile");
-        QTest::addColumn<ProfileFile>("profileFile");
-        QTest::addColumn<QString>("config");
-        QTest::addColumn<QString>("change"); // "setting", "file" or empty
-        QTest::addColumn<bool>("modified");
-
-        // Without a file the reference is an untouched profile of the same
-        // platform in the configuration "standard".
-        QTest::newRow("new, untouched") << false << ProfileFile::None << "standard" << "" << false;
-        QTest::newRow("new, untouched, --outfile") << true << ProfileFile::None << "standard" << "" << false;
-        QTest::newRow("new, setting changed") << false << ProfileFile::None << "standard" << "setting" << true;
-        QTest::newRow("new, file attached") << true << ProfileFile::None << "standard" << "file" << true;
-        QTest::newRow("new, roro") << false << ProfileFile::None << "roro" << "" << true;
-        // With a file, the file read is the reference, also when "--outfile"
-        // names another one.
-        QTest::newRow("opened, untouched") << false << ProfileFile::Opened << "" << "" << false;
-        QTest::newRow("opened, untouched, --outfile") << true << ProfileFile::Opened << "" << "" << false;
-        QTest::newRow("opened, setting changed") << false << ProfileFile::Opened << "" << "setting" << true;
-        QTest::newRow("opened, setting changed, --outfile") << true << ProfileFile::Opened << "" << "setting" << true;
-        QTest::newRow("opened, file attached") << false << ProfileFile::Opened << "" << "file" << true;
-        QTest::newRow("opened, then deleted") << false << ProfileFile::Deleted << "" << "" << true;
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("new") << false << false;
+        QTest::newRow("new, --outfile") << true << false;
+        QTest::newRow("opened") << false << true;
+        QTest::newRow("opened, --outfile") << true << true;
     }
 
-    void outFileAndModified()
+    // "--outfile" wins over the profile file; nothing is unsaved at first.
+    void saveTarget()
     {
         QFETCH(bool, withOutFile);
-        QFETCH(ProfileFile, profileFile);
-        QFETCH(QString, config);
-        QFETCH(QString, change);
-        QFETCH(bool, modified);
+        QFETCH(bool, opened);
         QTemporaryDir dir;
         const QString outFile = withOutFile ? dir.filePath("out.xml") : QString();
         const QString profile = dir.filePath("site.xml");
         Registry registry;
-        if (profileFile == ProfileFile::None) {
-            registry.setPlatform(Platform(0x400), config);
-        } else {
+        if (opened) {
             QVERIFY(QFile::copy(TEST_DATA_DIR "/profiles/site.xml", profile));
-            QFile::setPermissions(profile, QFile::ReadOwner | QFile::WriteOwner);
             QCOMPARE(registry.loadProfile(profile), int(Ok));
+        } else {
+            registry.setPlatform(Platform(0x400), "standard");
         }
         EditingSession session(&registry, EditorOptions{.outFile = outFile});
-        if (profileFile != ProfileFile::None)
-            QVERIFY(!session.isModified()); // as read
-
-        if (change == QLatin1String("setting")) {
-            QCOMPARE(registry.set("root/Network/hostname", "changed", ParamValue), int(Ok));
-            QCOMPARE(registry.commit("root/Network/hostname"), int(Ok));
-        } else if (change == QLatin1String("file")) {
-            auto *file = new MFile;
-            file->setPath(QStringLiteral("/etc/motd"));
-            registry.files()->addFile(file);
-        }
-        if (profileFile == ProfileFile::Deleted)
-            QVERIFY(QFile::remove(profile));
-
         QCOMPARE(session.outFile(), outFile);
         QCOMPARE(session.outFile().isNull(), !withOutFile);
-        QCOMPARE(session.profilePath(), profileFile == ProfileFile::None ? QString() : profile);
+        QCOMPARE(session.profilePath(), opened ? profile : QString());
         QCOMPARE(session.saveTarget(), withOutFile ? outFile : session.profilePath());
-        QCOMPARE(session.isModified(), modified);
-        // Asking writes nothing.
-        QVERIFY(!QFile::exists(dir.filePath("out.xml")));
+        QVERIFY(!session.isModified());
+    }
+
+    // A profile read aside becomes the session's with a history of its own;
+    // a reset nobody announced leaves work that was never saved.
+    void replacedAndForeignResets()
+    {
+        Registry registry;
+        registry.setPlatform(Platform(0x400), "standard");
+        EditingSession session(&registry);
+        QSignalSpy modified(&session, &EditingSession::modifiedChanged);
+        QSignalSpy replaced(&session, &EditingSession::profileReplaced);
+        QCOMPARE(session.edits()->setValue("root/Network/hostname", "changed"), int(Ok));
+        QVERIFY(session.isModified());
+        QCOMPARE(modified.last().first().toBool(), true);
+
+        Registry aside;
+        QCOMPARE(aside.loadProfile(TEST_DATA_DIR "/profiles/site.xml"), int(Ok));
+        session.replaceProfile(aside);
+        QCOMPARE(replaced.count(), 1);
+        QVERIFY(!session.isModified());
+        QCOMPARE(modified.last().first().toBool(), false);
+        QCOMPARE(session.undoStack()->count(), 0);
+        QCOMPARE(session.profilePath(), QStringLiteral(TEST_DATA_DIR "/profiles/site.xml"));
+        QCOMPARE(session.profileFileStamp().path(), session.profilePath());
+
+        session.edits()->setValue("root/Network/hostname", "changed");
+        registry.setPlatform(Platform(0x200), "roro");
+        QVERIFY(session.isModified());
+        QCOMPARE(session.undoStack()->count(), 0);
     }
 };
 

@@ -9,10 +9,11 @@
 #include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextBrowser>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,20 +36,16 @@ QPushButton *button(const FinishPage &page, const QString &text)
     return nullptr;
 }
 
+void change(EditingSession &session)
+{
+    QCOMPARE(session.edits()->setValue("root/Network/hostname", "changed"), int(Ok));
+}
+
+// A profile as read, before the page's session edits it.
 void change(Registry &registry, const QString &hostname = QStringLiteral("changed"))
 {
     QCOMPARE(registry.set("root/Network/hostname", hostname, ParamValue), int(Ok));
     QCOMPARE(registry.commit("root/Network/hostname"), int(Ok));
-}
-
-bool invoke(FinishPage &page, const char *slot)
-{
-    bool result = false;
-    if (QByteArray(slot) == "saveProfileBeforeQuitting")
-        QMetaObject::invokeMethod(&page, slot);
-    else
-        QMetaObject::invokeMethod(&page, slot, Q_RETURN_ARG(bool, result));
-    return result;
 }
 
 QString withoutIds(QString text)
@@ -127,6 +124,7 @@ private slots:
 
     void initTestCase()
     {
+        QStandardPaths::setTestModeEnabled(true);
         initDefaultSets();
         qputenv("LUMO_AUTO_UPDATE_PATH", "");
     }
@@ -138,154 +136,49 @@ private slots:
         QFile::remove(m_outDir.filePath("out.xml"));
     }
 
-    // Whether there is anything to save is the session's answer
-    // (tst_editingsession); the button follows it.
-    void saveButtonWithoutAProfileFile()
+    // The button is enabled while there is something to write: unsaved
+    // changes, or a file to save to that does not exist yet. It follows
+    // each change at once, without the page being shown again.
+    void saveButtonFollowsTheWork_data()
     {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("new profile") << false;
+        QTest::newRow("opened profile") << true;
+    }
+
+    void saveButtonFollowsTheWork()
+    {
+        QFETCH(bool, opened);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("site.xml");
+        QVERIFY(QFile::copy(TEST_DATA_DIR "/profiles/site.xml", path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         Registry registry;
-        registry.setPlatform(Platform(0x400), "standard");
+        if (opened)
+            QCOMPARE(registry.loadProfile(path), int(Ok));
+        else
+            registry.setPlatform(Platform(0x400), "standard");
         EditingSession session(&registry, options());
         FinishPage page(&session);
         page.refresh(); // as each time the page becomes current
-        // With "--outfile" and no profile file, saving is offered at once.
-        QCOMPARE(button(page, "Save Profile")->isEnabled(), !m_outFile.isEmpty());
-        change(registry);
-        page.refresh();
-        QCOMPARE(button(page, "Save Profile")->isEnabled(), !m_outFile.isEmpty());
-    }
+        QPushButton *save = button(page, "Save Profile");
+        QCOMPARE(save->isEnabled(), !m_outFile.isEmpty());
+        change(session);
+        QVERIFY(save->isEnabled());
+        session.undoStack()->undo();
+        QCOMPARE(save->isEnabled(), !m_outFile.isEmpty());
+        session.undoStack()->redo();
 
-    void saveButtonAgainstTheOpenedFile()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("site.xml");
-        QVERIFY(QFile::copy(TEST_DATA_DIR "/profiles/site.xml", path));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        Registry registry;
-        QCOMPARE(registry.loadProfile(path), int(Ok));
-        EditingSession session(&registry, options());
-        FinishPage page(&session);
-        page.refresh();
-        QVERIFY(!button(page, "Save Profile")->isEnabled());
-        change(registry);
-        page.refresh();
-        QVERIFY(button(page, "Save Profile")->isEnabled());
-
-        // A deleted file counts as modified, but there is no file to save to.
-        QFile::remove(path);
-        page.refresh();
-        QVERIFY(session.isModified());
-        QVERIFY(!button(page, "Save Profile")->isEnabled());
-    }
-
-    void savingTwiceWritesOnce()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("site.xml");
-        QVERIFY(QFile::copy(TEST_DATA_DIR "/profiles/site.xml", path));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        Registry registry;
-        registry.loadProfile(path);
-        EditingSession session(&registry, options());
-        FinishPage page(&session);
-        QSignalSpy help(&page, &VireoPage::helpChanged);
-        change(registry, "site-43");
+        // Saved, there is nothing left to write.
         ScopedDialogs dialogs;
-
-        const QString target = m_outFile.isEmpty() ? path : m_outFile;
-        QVERIFY(invoke(page, "saveProfile"));
-        QVERIFY(readAll(target).contains("site-43"));
-        QCOMPARE(registry.profilePath(), target);
-        QVERIFY(help.last().first().toString().endsWith("<b>Profile successfully saved: " + QFileInfo(target).fileName()));
-        const QByteArray saved = readAll(target);
-
-        QVERIFY(!invoke(page, "saveProfile"));
-        QCOMPARE(readAll(target), saved);
-        QVERIFY(dialogs->asked.isEmpty());
-    }
-
-    void saveAsAlwaysWrites()
-    {
-        QTemporaryDir dir;
-        Registry registry;
-        registry.setPlatform(Platform(0x400), "standard");
-        EditingSession session(&registry, options());
-        FinishPage page(&session);
-        ScopedDialogs dialogs;
-        dialogs->answerFile(dir.filePath("copy.xml")).answerFile(dir.filePath("copy.xml")).answerFile(QString());
-        QVERIFY(invoke(page, "saveProfileAs"));
-        QVERIFY(invoke(page, "saveProfileAs"));
-        QVERIFY(readAll(dir.filePath("copy.xml")).contains("<Version>5.0.0</Version>"));
-        QCOMPARE(dialogs->asked.first().title, QStringLiteral("Save Profile As ..."));
-        QCOMPARE(dialogs->asked.first().filter, QStringLiteral("XML Files(*.xml);;All Files (*)"));
-        QVERIFY(!invoke(page, "saveProfileAs")); // cancelled
-
-        Registry empty;
-        EditingSession emptySession(&empty, options());
-        FinishPage emptyPage(&emptySession);
-        dialogs->answerButton(QMessageBox::Ok);
-        QVERIFY(!invoke(emptyPage, "saveProfileAs"));
-        QCOMPARE(dialogs->asked.last().text, QStringLiteral("Please first load or create a new profile."));
-    }
-
-    void failedSaveReportsAndKeepsThePath()
-    {
-        Registry registry;
-        registry.setPlatform(Platform(0x400), "standard");
-        EditingSession session(&registry, options());
-        FinishPage page(&session);
-        ScopedDialogs dialogs;
-        dialogs->answerFile("/nonexistent/dir/site.xml").answerButton(QMessageBox::Ok).answerButton(QMessageBox::Ok);
-        QVERIFY(!invoke(page, "saveProfileAs"));
-        QCOMPARE(dialogs->asked.at(1).text, QStringLiteral("Error while saving the profile"));
-        QCOMPARE(dialogs->asked.at(2).text, QStringLiteral("Failed to save the profile: "));
-        QCOMPARE(dialogs->asked.at(2).icon, QMessageBox::Critical);
-        QVERIFY(registry.profilePath().isEmpty());
-    }
-
-    void quitPrompt_data()
-    {
-        QTest::addColumn<bool>("changed");
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<QString>("saveAsFile"); // null: no save dialog expected
-        QTest::addColumn<int>("exitCode");       // -1: the process goes on
-
-        QTest::newRow("nothing to save") << false << 0 << QString() << -1;
-        QTest::newRow("declined") << true << int(QMessageBox::No) << QString() << 2;
-        QTest::newRow("closed") << true << int(QMessageBox::NoButton) << QString() << 2;
-        QTest::newRow("save as cancelled") << true << int(QMessageBox::Yes) << QString("") << 2;
-        QTest::newRow("saved") << true << int(QMessageBox::Yes) << QString("saved.xml") << -1;
-    }
-
-    void quitPrompt()
-    {
-        QFETCH(bool, changed);
-        QFETCH(int, answer);
-        QFETCH(QString, saveAsFile);
-        QFETCH(int, exitCode);
-        QTemporaryDir dir;
-        Registry registry;
-        registry.setPlatform(Platform(0x400), "standard");
-        if (changed)
-            change(registry);
-        EditingSession session(&registry, options());
-        FinishPage page(&session);
-        int exited = -1;
-        page.setProcessExit([&exited](int code) { exited = code; });
-        ScopedDialogs dialogs;
-        if (changed)
-            dialogs->answerButton(QMessageBox::StandardButton(answer));
-        // With "--outfile" a Yes saves there; without, a new file is asked for.
-        const bool asksForFile = !saveAsFile.isNull() && m_outFile.isEmpty();
-        if (asksForFile)
-            dialogs->answerFile(saveAsFile.isEmpty() ? QString() : dir.filePath(saveAsFile));
-        invoke(page, "saveProfileBeforeQuitting");
-        const int expected = !saveAsFile.isNull() && !m_outFile.isEmpty() ? -1 : exitCode;
-        QCOMPARE(exited, expected);
+        if (!opened && m_outFile.isEmpty())
+            dialogs->answerFile(dir.filePath("new.xml"));
+        save->click();
         QCOMPARE(dialogs->pendingAnswers(), 0);
-        if (changed) {
-            QCOMPARE(dialogs->asked.first().text, QStringLiteral("Do you want to save the changes you made?"));
-            QCOMPARE(dialogs->asked.first().defaultButton, QMessageBox::No);
-        }
+        QVERIFY(!session.isModified());
+        QVERIFY(!save->isEnabled());
+        const QString target = !m_outFile.isEmpty() ? m_outFile : opened ? path : dir.filePath("new.xml");
+        QVERIFY(readAll(target).contains("changed"));
     }
 
     // The change list over the review fixture and a few edits: each kind of
@@ -411,6 +304,36 @@ private slots:
         QCOMPARE(goesTo(session, view, found), target);
         QCOMPARE(page.findChild<QLabel *>("problemsCaption")->text(),
                  QStringLiteral("6 problems to look at before the profile goes to the clients:"));
+    }
+
+    // Saving asks about the problems the page lists, those found when the
+    // file was read too; Cancel writes nothing.
+    void saveAsksAboutTheProblemsListed()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("review.xml");
+        QVERIFY(QFile::copy(TEST_DATA_DIR "/profiles/review.xml", path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        Registry registry;
+        QCOMPARE(registry.loadProfile(path), int(Ok));
+        EditingSession session(&registry, options());
+        FinishPage page(&session);
+        change(session);
+        page.refresh();
+        const QString listed = dump(page.findChild<GroupedListView *>("problemList")->model());
+        const QString target = m_outFile.isEmpty() ? path : m_outFile;
+        const QByteArray before = readAll(target);
+        ScopedDialogs dialogs;
+        dialogs->answerButton(QMessageBox::Cancel);
+        button(page, "Save Profile")->click();
+        QCOMPARE(dialogs->pendingAnswers(), 0);
+        const QString asked = dialogs->asked.first().text;
+        for (const char *where : {"root/Display/colorDepth", "root/Custom/token", "notes.txt", "/etc/app.conf"}) {
+            QVERIFY2(listed.contains(where), where);
+            QVERIFY2(asked.contains(where), where);
+        }
+        QCOMPARE(readAll(target), before);
+        QVERIFY(session.isModified());
     }
 
     // What the opened file lost stays a problem only while the profile

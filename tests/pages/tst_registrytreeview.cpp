@@ -1,5 +1,6 @@
 #include "registryfixture.h"
 #include "registryeditor/registrytreeview.h"
+#include "shared/editingsession.h"
 
 #include <scripteddialogs.h>
 #include <tamarin.h>
@@ -10,6 +11,7 @@
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUndoStack>
 #include <QUuid>
 #include <QXmlStreamWriter>
 
@@ -70,7 +72,8 @@ private slots:
         QFETCH(QLineEdit::EchoMode, echo);
         Registry registry;
         fill(registry);
-        RegistryTreeView view(&registry);
+        EditingSession session(&registry);
+        RegistryTreeView view(&session);
         QVERIFY(!valueField(view)->isEnabled());
         // Start on another key, so that each row changes what is shown.
         QVERIFY(select(view, "root/Display/resolution"));
@@ -90,7 +93,8 @@ private slots:
     {
         Registry registry;
         fill(registry);
-        RegistryTreeView view(&registry);
+        EditingSession session(&registry);
+        RegistryTreeView view(&session);
         QSignalSpy commits(&registry, &Registry::commited);
         QVERIFY(select(view, "root/Display/depth"));
         QLineEdit *field = valueField(view);
@@ -124,7 +128,8 @@ private slots:
     {
         Registry registry;
         fill(registry);
-        RegistryTreeView view(&registry);
+        EditingSession session(&registry);
+        RegistryTreeView view(&session);
         NodeKey *hash = key(registry, "root/Security/adminHash");
         QVERIFY(select(view, "root/Security/adminHash"));
         QLineEdit *field = valueField(view);
@@ -170,7 +175,8 @@ private slots:
     {
         Registry registry;
         fill(registry);
-        RegistryTreeView view(&registry);
+        EditingSession session(&registry);
+        RegistryTreeView view(&session);
         view.show();
         QAction *reset = action(view, "resetAction");
         QAction *remove = action(view, "deleteAction");
@@ -211,7 +217,8 @@ private slots:
     {
         Registry registry;
         fill(registry);
-        RegistryTreeView view(&registry);
+        EditingSession session(&registry);
+        RegistryTreeView view(&session);
         view.show();
         ScopedDialogs dialogs;
 
@@ -283,7 +290,8 @@ private slots:
     {
         Registry registry;
         fill(registry);
-        RegistryTreeView view(&registry);
+        EditingSession session(&registry);
+        RegistryTreeView view(&session);
         view.show();
         ScopedDialogs dialogs;
         const QString entry = QUuid::createUuid().toString();
@@ -305,7 +313,8 @@ private slots:
     {
         Registry registry;
         fill(registry);
-        RegistryTreeView view(&registry);
+        EditingSession session(&registry);
+        RegistryTreeView view(&session);
         view.show();
         QVERIFY(select(view, "root/Display/depth"));
         QLineEdit *field = valueField(view);
@@ -338,6 +347,119 @@ private slots:
         QCOMPARE(key(registry, "root/Display/depth")->value(ModeUser), QStringLiteral("24"));
     }
 
+    // Every change made here is a step of the session's history: a value
+    // typed is one step until the field is left, and undoing a step brings
+    // back the value, the default or the node, with the field following.
+    void changesAreStepsOfTheSession()
+    {
+        Registry registry;
+        fill(registry);
+        EditingSession session(&registry);
+        RegistryTreeView view(&session);
+        view.show();
+        QApplication::setActiveWindow(&view);
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QUndoStack *steps = session.undoStack();
+        QVERIFY(select(view, "root/Display/depth"));
+        QLineEdit *field = valueField(view);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, "16");
+        QTest::keyClicks(field, "x"); // refused: no change, no step
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(steps->count(), 1);
+        QCOMPARE(steps->undoText(), QStringLiteral("set root/Display/depth to 16"));
+        QVERIFY(session.isModified());
+        QTest::keyClick(field, Qt::Key_Return); // ends the edit
+        field->selectAll();
+        QTest::keyClicks(field, "32");
+        QCOMPARE(steps->count(), 2);
+
+        steps->undo();
+        QCOMPARE(key(registry, "root/Display/depth")->value(ModeUser), QStringLiteral("16"));
+        QCOMPARE(field->text(), QStringLiteral("16"));
+        steps->undo();
+        QVERIFY(registry.node("root/Display/depth")->isDefault());
+        QCOMPARE(field->text(), QStringLiteral("24"));
+        QVERIFY(!session.isModified());
+        steps->redo();
+
+        // Reset through the menu, then undone.
+        QMenu *menu = openContextMenu(view);
+        action(view, "resetAction")->trigger();
+        menu->hide();
+        QVERIFY(registry.node("root/Display/depth")->isDefault());
+        QCOMPARE(steps->undoText(), QStringLiteral("reset root/Display/depth to its default"));
+        steps->undo();
+        QCOMPARE(key(registry, "root/Display/depth")->value(ModeUser), QStringLiteral("16"));
+
+        // Created, deleted, and both undone.
+        ScopedDialogs dialogs;
+        QVERIFY(select(view, "root/Display"));
+        menu = openContextMenu(view);
+        dialogs->answerText(QStringLiteral("mine"));
+        action(view, "newSettingAction")->trigger();
+        menu->hide();
+        QCOMPARE(steps->undoText(), QStringLiteral("create the setting root/Display/mine"));
+        QVERIFY(select(view, "root/Display/mine"));
+        menu = openContextMenu(view);
+        action(view, "deleteAction")->trigger();
+        menu->hide();
+        QVERIFY(!registry.node("root/Display/mine"));
+        steps->undo();
+        QVERIFY(registry.node("root/Display/mine"));
+        steps->undo();
+        QVERIFY(!registry.node("root/Display/mine"));
+        QVERIFY(!model(view)->indexOfPath("root/Display/mine").isValid());
+    }
+
+    // F2, or Return on a setting, moves to its value; Escape there puts back
+    // the value the edit began with and leaves no step; Return ends the edit.
+    void valueFieldKeys()
+    {
+        Registry registry;
+        fill(registry);
+        EditingSession session(&registry);
+        RegistryTreeView view(&session);
+        view.show();
+        QApplication::setActiveWindow(&view);
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QTreeView *treeView = tree(view);
+        treeView->expandAll();
+        QVERIFY(select(view, "root/Display"));
+        treeView->setFocus();
+        QTest::keyClick(treeView, Qt::Key_Down);
+        QVERIFY(treeView->hasFocus());
+        QLineEdit *field = valueField(view);
+        QTest::keyClick(treeView, Qt::Key_F2);
+        QVERIFY(field->hasFocus());
+        QCOMPARE(field->selectedText(), QStringLiteral("24"));
+
+        QTest::keyClicks(field, "16");
+        QCOMPARE(key(registry, "root/Display/depth")->value(ModeUser), QStringLiteral("16"));
+        QTest::keyClick(field, Qt::Key_Escape);
+        QCOMPARE(field->text(), QStringLiteral("24"));
+        QVERIFY(registry.node("root/Display/depth")->isDefault());
+        QCOMPARE(session.undoStack()->count(), 0);
+        QVERIFY(!session.isModified());
+
+        // Return there ends the edit: Escape after it keeps what was typed.
+        treeView->setFocus();
+        QTest::keyClick(treeView, Qt::Key_Return);
+        QVERIFY(field->hasFocus());
+        QTest::keyClicks(field, "32");
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClick(field, Qt::Key_Escape);
+        QCOMPARE(key(registry, "root/Display/depth")->value(ModeUser), QStringLiteral("32"));
+        QCOMPARE(session.undoStack()->count(), 1);
+
+        // On a directory Return stays in the tree.
+        QVERIFY(select(view, "root/Display"));
+        treeView->setFocus();
+        QTest::keyClick(treeView, Qt::Key_F2);
+        QVERIFY(!field->hasFocus());
+    }
+
     void searchWrapsOnce_data()
     {
         QTest::addColumn<QString>("selected");
@@ -359,7 +481,8 @@ private slots:
         QFETCH(QString, found);
         Registry registry;
         fill(registry);
-        RegistryTreeView view(&registry);
+        EditingSession session(&registry);
+        RegistryTreeView view(&session);
         part<QCheckBox>(view, "showAllSettings")->setChecked(true);
         if (!selected.isEmpty())
             QVERIFY(select(view, selected));
@@ -381,7 +504,8 @@ private slots:
     {
         Registry registry;
         fill(registry);
-        RegistryTreeView view(&registry);
+        EditingSession session(&registry);
+        RegistryTreeView view(&session);
         view.show();
         QApplication::setActiveWindow(&view);
         QVERIFY(QTest::qWaitForWindowActive(&view));
@@ -410,7 +534,8 @@ private slots:
     {
         Registry registry;
         registry.setPlatform(Platform(0x200), QStringLiteral("standard"));
-        RegistryTreeView view(&registry);
+        EditingSession session(&registry);
+        RegistryTreeView view(&session);
         view.show();
         auto *showAll = part<QCheckBox>(view, "showAllSettings");
         showAll->setChecked(true);

@@ -45,6 +45,8 @@ ScriptedDialogs &ScriptedDialogs::answerText(const QString &text, bool ok)
 bool ScriptedDialogs::take(AnswerKind kind, const Question &question, Answer *answer)
 {
     asked.append(question);
+    if (onAsked)
+        onAsked(question);
     const QString what = QStringLiteral("%1 \"%2\" (%3)").arg(QLatin1String(kindName(question.kind)), question.title, question.text);
     if (m_answers.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("Unexpected %1: no answer prepared").arg(what)), __FILE__, __LINE__);
@@ -80,11 +82,20 @@ QString ScriptedDialogs::saveFileName(QWidget *, const QString &caption, const Q
     return askFile(SaveFile, caption, dir, filter);
 }
 
-QMessageBox::StandardButton ScriptedDialogs::message(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
-                                                     QMessageBox::StandardButtons buttons,
+QMessageBox::StandardButton ScriptedDialogs::message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                                     const QString &text, QMessageBox::StandardButtons buttons,
                                                      QMessageBox::StandardButton defaultButton)
 {
+    return labelledMessage(parent, icon, title, text, buttons, defaultButton, {});
+}
+
+QMessageBox::StandardButton ScriptedDialogs::labelledMessage(QWidget *, QMessageBox::Icon icon, const QString &title,
+                                                             const QString &text, QMessageBox::StandardButtons buttons,
+                                                             QMessageBox::StandardButton defaultButton,
+                                                             const ButtonTexts &texts)
+{
     Question question;
+    question.buttonTexts = texts;
     question.kind = Message;
     question.title = title;
     question.text = text;

@@ -31,6 +31,7 @@ public:
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
         QLineEdit::EchoMode echoMode = QLineEdit::Normal;
         QString dialogClass; // Modal only: the class name of the dialog
+        ButtonTexts buttonTexts; // Message only: buttons named for what they do
     };
 
     ScriptedDialogs &answerFile(const QString &fileName); // "" answers a cancelled file dialog
@@ -39,6 +40,9 @@ public:
 
     // Called with each dialog given to showModal() while it still exists.
     std::function<void(QDialog *)> onModal;
+    // Called with each question as it is asked, before it is answered: to
+    // look at the program while the question is on screen.
+    std::function<void(const Question &)> onAsked;
 
     // Every question asked, in order.
     QList<Question> asked;
@@ -50,6 +54,9 @@ public:
     QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
                                         QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) override;
+    QMessageBox::StandardButton labelledMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                                const QString &text, QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton, const ButtonTexts &texts) override;
     QString textInput(QWidget *parent, const QString &title, const QString &label, QLineEdit::EchoMode mode,
                       const QString &text, bool *ok) override;
     void showModal(QDialog *dialog) override;

@@ -18,7 +18,9 @@ class Registry;
 }
 
 // What the last look before saving shows of a profile: its differences from
-// the platform's defaults and its problems. The platform's defaults are
+// the platform's defaults and its problems. The session keeps one, so that
+// the finish page's list and the question before saving name the same
+// problems. The platform's defaults are
 // loaded once and again only when the platform, the configuration or the
 // client kits change.
 //
