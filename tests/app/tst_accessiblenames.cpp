@@ -241,7 +241,7 @@ void TestAccessibleNames::everyControlNamed()
     m_session = Vireo::instance()->session();
     window.addWizardPages(m_session);
     window.resize(1280, 800);
-    m_session->registry()->adopt(*reading.get());
+    QVERIFY(Vireo::instance()->adopt(reading.get()).isEmpty());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     m_audit.walk(QStringLiteral("Title page"), &window);
@@ -298,6 +298,9 @@ void TestAccessibleNames::everyControlNamed()
         QCOMPARE(dialogs->pendingAnswers(), 0);
     }
     QCOMPARE(m_session->registry()->profilePath(), m_otherProfile);
+    auto *recent = window.findChild<QWidget *>(QStringLiteral("RecentProfiles"));
+    QVERIFY(recent && recent->isVisible());
+    m_audit.walk(QStringLiteral("Title page, a profile opened"), &window);
     visit(QStringLiteral("Files"));
     for (const QString &path : {QStringLiteral("/usr/bin/tool"), QStringLiteral("/var/lib/app")}) {
         emit m_session->showFile(path);

@@ -6,9 +6,9 @@
 #include "shared/editingsession.h"
 
 #include <briskmainwindow.h>
-#include <helpview.h>
 #include <indexview.h>
 #include <mainview.h>
+#include <titlebar.h>
 #include <tamarin.h>
 
 #include <QAbstractItemView>
@@ -23,11 +23,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace {
@@ -68,8 +70,9 @@ GuideTour::GuideTour(BriskMainWindow *window, EditingSession *session, GuideCame
 
 bool GuideTour::run()
 {
-    return startScreen() && makeProfile() && openProfile() && changeSettings() && setDefaultConnection()
-        && attachFiles() && keepEditsAcrossPlatforms() && reviewAndSave() && commandLine()
+    return startScreen() && makeProfile() && openProfile() && changeSettings() && undoAndRedo()
+        && setDefaultConnection() && attachFiles() && keepEditsAcrossPlatforms() && reviewAndSave() && shortcuts()
+        && commandLine()
         && (m_dialogs->unanswered.isEmpty() || fail(QStringLiteral("unexpected ") + m_dialogs->unanswered.join(", ")));
 }
 
@@ -272,6 +275,43 @@ bool GuideTour::changeSettings()
     return true;
 }
 
+// The last step, the reset, taken back and made again.
+bool GuideTour::undoAndRedo()
+{
+    auto *undo = find<QToolButton>("Undo");
+    auto *redo = find<QToolButton>("Redo");
+    if (!undo || !redo)
+        return false;
+    if (!undo->isEnabled())
+        return fail(QStringLiteral("nothing to undo after the reset"));
+    undo->click();
+    settle();
+    m_camera->mark(undo);
+    m_camera->mark(redo);
+    if (auto *value = find<QLineEdit>("valueField"))
+        m_camera->mark(value);
+    if (!shoot(QStringLiteral("undo")))
+        return false;
+    redo->click();
+    settle();
+    return true;
+}
+
+// The about box lists the keys of the window.
+bool GuideTour::shortcuts()
+{
+    bool shown = false;
+    m_dialogs->onModal = [this, &shown](QDialog *dialog) {
+        dialog->show();
+        settle();
+        shown = shoot(QStringLiteral("about-shortcuts"), dialog);
+        dialog->hide();
+    };
+    m_window->view()->titleBar()->aboutButton()->click();
+    m_dialogs->onModal = nullptr;
+    return shown || fail(QStringLiteral("the about box did not show"));
+}
+
 // Moving the profile to another OS version: the preview says what becomes
 // of each setting; here the change is cancelled.
 bool GuideTour::keepEditsAcrossPlatforms()
@@ -370,11 +410,25 @@ bool GuideTour::reviewAndSave()
     if (!shoot(QStringLiteral("finish-xml")))
         return false;
     tabs->setCurrentIndex(0);
+    // The profile has a problem: saving asks first.
+    bool asked = false;
+    m_dialogs->answerButton(QMessageBox::Save);
+    m_dialogs->onMessage = [this, &asked](QMessageBox *box) {
+        box->show();
+        settle();
+        asked = shoot(QStringLiteral("finish-save-problems"), box);
+        box->hide();
+    };
     save->click();
+    m_dialogs->onMessage = nullptr;
     settle();
+    if (!asked)
+        return fail(QStringLiteral("saving did not ask about the profile's problem"));
     if (m_session->isModified())
         return fail(QStringLiteral("the profile was not saved"));
-    m_camera->mark(m_window->view()->help());
+    if (auto *status = find<QLabel>("Status"))
+        m_camera->mark(status);
+    m_camera->mark(save);
     return shoot(QStringLiteral("finish-saved"));
 }
 

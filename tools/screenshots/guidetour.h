@@ -39,10 +39,12 @@ private:
     bool makeProfile();
     bool openProfile();
     bool changeSettings();
+    bool undoAndRedo();
     bool keepEditsAcrossPlatforms();
     bool setDefaultConnection();
     bool attachFiles();
     bool reviewAndSave();
+    bool shortcuts();
     bool commandLine();
 
     // Clicks the index entry of the page titled title.

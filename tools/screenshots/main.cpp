@@ -3,7 +3,11 @@
 // profile, settings kept away from the user's own. scripts/screenshots.sh
 // builds and runs it.
 //
-//   guide-screenshots --out DIR --fixtures DIR --profile-tool PATH
+//   guide-screenshots --out DIR --fixtures DIR --profile-tool PATH [--work DIR]
+//
+// The profiles are written in the work directory, by default "rirezav-guide"
+// in the temporary directory, emptied first: the pictures show their paths,
+// which must not change from run to run.
 
 #include "guidecamera.h"
 #include "guidetour.h"
@@ -20,6 +24,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -62,7 +67,9 @@ int main(int argc, char *argv[])
                                       QStringLiteral("dir"));
     const QCommandLineOption tool(QStringLiteral("profile-tool"), QStringLiteral("The rirezav-profile program."),
                                   QStringLiteral("path"));
-    parser.addOptions({out, fixtures, tool});
+    const QCommandLineOption workOption(QStringLiteral("work"), QStringLiteral("Where the profiles are written."),
+                                        QStringLiteral("dir"), QDir::temp().filePath(QStringLiteral("rirezav-guide")));
+    parser.addOptions({out, fixtures, tool, workOption});
     parser.process(app);
     QTextStream err(stderr);
     if (!parser.isSet(out) || !parser.isSet(fixtures) || !parser.isSet(tool)) {
@@ -77,14 +84,29 @@ int main(int argc, char *argv[])
     const QDir fixturesDir(QFileInfo(parser.value(fixtures)).absoluteFilePath());
     const QString profileTool = QFileInfo(parser.value(tool)).absoluteFilePath();
     // The tour's own working directory: no auto-update folder is found there.
-    QTemporaryDir work;
+    // Emptied only when a tour made it, as its mark says.
+    QDir work(QFileInfo(parser.value(workOption)).absoluteFilePath());
+    const QString mark = QStringLiteral(".guide-screenshots");
+    const bool ours = !work.exists() || work.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+        || work.exists(mark);
+    if (!ours || (work.exists() && !work.removeRecursively()) || !QDir().mkpath(work.path())
+        || !QFile(work.filePath(mark)).open(QIODevice::WriteOnly)) {
+        err << "guide-screenshots: cannot use " << work.path() << " as the tour's work directory" << Qt::endl;
+        return 3;
+    }
     QDir::setCurrent(work.path());
+    // A home of its own: the settings (recent profiles, last saves) start
+    // empty at every run and never meet the tests' or the user's.
+    const QString home = work.filePath(QStringLiteral("home"));
+    QDir().mkpath(home);
+    qputenv("HOME", QFile::encodeName(home));
 
     initResources();
     initBriskShell(QStringLiteral("Rirezav Ivuzov"), QString());
     QApplication::setOrganizationName(QStringLiteral("Lumotech"));
     QApplication::setApplicationName(QStringLiteral("Rirezav Ivuzov"));
     QApplication::setApplicationVersion(QStringLiteral(RIREZAV_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/brisk_config.svg")));
     // A steady cursor: a blinking one would differ from run to run.
     QApplication::setCursorFlashTime(0);
     StyleManager::instance()->setChoice(StyleManager::Choice::Light);
@@ -101,7 +123,7 @@ int main(int argc, char *argv[])
 
         GuideCamera camera(&window, outDir);
         GuideTour tour(&window, session, &camera, &dialogs,
-                       {fixturesDir, QDir(work.path()), profileTool});
+                       {fixturesDir, work, profileTool});
         if (tour.run()) {
             for (const QString &file : camera.written())
                 err << file << Qt::endl;

@@ -1,5 +1,6 @@
 #include "tourdialogs.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 
 QString TourDialogs::takeFile(const QString &caption)
@@ -21,11 +22,33 @@ QString TourDialogs::saveFileName(QWidget *, const QString &caption, const QStri
     return takeFile(caption);
 }
 
-QMessageBox::StandardButton TourDialogs::message(QWidget *, QMessageBox::Icon, const QString &title, const QString &text,
-                                                 QMessageBox::StandardButtons buttons,
+QMessageBox::StandardButton TourDialogs::message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                                 const QString &text, QMessageBox::StandardButtons buttons,
                                                  QMessageBox::StandardButton defaultButton)
 {
+    return labelledMessage(parent, icon, title, text, buttons, defaultButton, {});
+}
+
+QMessageBox::StandardButton TourDialogs::labelledMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                                         const QString &text, QMessageBox::StandardButtons buttons,
+                                                         QMessageBox::StandardButton defaultButton,
+                                                         const ButtonTexts &texts)
+{
     messages << title + QStringLiteral(": ") + text;
+    if (onMessage) {
+        // As the editor shows it (shell/dialogs.cpp).
+        QMessageBox box(icon, title, text, buttons, parent,
+                        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+        if (defaultButton != QMessageBox::NoButton)
+            box.setDefaultButton(defaultButton);
+        for (auto named = texts.cbegin(); named != texts.cend(); ++named) {
+            if (QAbstractButton *button = box.button(named.key()))
+                button->setText(named.value());
+        }
+        onMessage(&box);
+    }
+    if (!m_buttons.isEmpty())
+        return m_buttons.takeFirst();
     if (defaultButton != QMessageBox::NoButton)
         return defaultButton;
     return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::NoButton;

@@ -6,18 +6,21 @@
 
 #include <functional>
 
-// The dialog seam while the guide's pictures are taken: file dialogs and the
-// text input answer from prepared lists, a message box takes its default
-// button (else OK), and each prepared dialog goes to onModal, which takes its
-// picture and closes it. A question without a prepared answer is recorded,
-// and the tour fails on it.
+// The dialog seam while the guide's pictures are taken: file dialogs, the
+// text input and message boxes answer from prepared lists (a message box
+// without one takes its default button, else OK). A message box is built as
+// the editor builds it and handed to onMessage, and each prepared dialog to
+// onModal, so that either can be photographed. A question without a
+// prepared answer is recorded, and the tour fails on it.
 class TourDialogs final : public Dialogs
 {
 public:
     void answerFile(const QString &fileName) { m_files.append(fileName); }
     void answerText(const QString &text) { m_texts.append(text); }
+    void answerButton(QMessageBox::StandardButton button) { m_buttons.append(button); }
 
     std::function<void(QDialog *)> onModal;
+    std::function<void(QMessageBox *)> onMessage;
     // The message boxes shown, title and text, in order.
     QStringList messages;
     // Questions that found no prepared answer.
@@ -28,6 +31,9 @@ public:
     QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
                                         QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) override;
+    QMessageBox::StandardButton labelledMessage(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                                const QString &text, QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton, const ButtonTexts &texts) override;
     QString textInput(QWidget *parent, const QString &title, const QString &label, QLineEdit::EchoMode mode,
                       const QString &text, bool *ok) override;
     void showModal(QDialog *dialog) override;
@@ -37,4 +43,5 @@ private:
 
     QStringList m_files;
     QStringList m_texts;
+    QList<QMessageBox::StandardButton> m_buttons;
 };
