@@ -58,7 +58,8 @@ RegistryTreeView::RegistryTreeView(EditingSession *session, QWidget *parent)
     // Every row is one line with its icon: the tree need not ask each row
     // its height, which made laying out a large expanded tree slow.
     m_tree->setUniformRowHeights(true);
-    m_tree->installEventFilter(new AutoSelectEventFilter(this));
+    m_autoSelect = new AutoSelectEventFilter(this);
+    m_tree->installEventFilter(m_autoSelect);
     m_tree->installEventFilter(this);
 
     m_resetAction = new QAction(this);
@@ -130,11 +131,12 @@ RegistryTreeView::RegistryTreeView(EditingSession *session, QWidget *parent)
 
 RegistryTreeView::~RegistryTreeView()
 {
-    // The value field loses the focus as the widgets go: the edit it ends is
-    // no longer this view's.
+    // The tree and the value field lose the focus as the widgets go: what
+    // they tell of it is no longer this view's.
     disconnect(m_valueField, nullptr, this, nullptr);
     m_valueField->removeEventFilter(this);
     m_tree->removeEventFilter(this);
+    m_tree->removeEventFilter(m_autoSelect);
 }
 
 void RegistryTreeView::retranslateUi()

@@ -5,6 +5,7 @@
 
 #include <nodepath.h>
 
+class AutoSelectEventFilter;
 class EditingSession;
 class QAction;
 class QCheckBox;
@@ -105,6 +106,7 @@ private:
     RegistrySearchLineEdit *m_searchField = nullptr;
     QPushButton *m_nextButton = nullptr;
     QTreeView *m_tree = nullptr;
+    AutoSelectEventFilter *m_autoSelect = nullptr; // owned through the object tree
     RegistryItemModel *m_model = nullptr; // owned through the object tree
     QMenu *m_dirMenu = nullptr;
     QMenu *m_keyMenu = nullptr;
