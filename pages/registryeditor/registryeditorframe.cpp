@@ -1,6 +1,7 @@
 #include "registryeditorframe.h"
 
 #include "registryeditor.h"
+#include "registrytreeview.h"
 
 #include <QVBoxLayout>
 
@@ -23,3 +24,8 @@ QString RegistryEditorFrame::helpText() const
 }
 
 void RegistryEditorFrame::retranslateUi() {}
+
+void RegistryEditorFrame::focusSearch()
+{
+    m_editor->treeView()->focusSearch();
+}

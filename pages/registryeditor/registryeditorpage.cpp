@@ -1,8 +1,6 @@
 #include "registryeditorpage.h"
 
-#include "registryeditor.h"
 #include "registryeditorframe.h"
-#include "registrytreeview.h"
 
 #include <accordion.h>
 
@@ -20,7 +18,7 @@ ControlFrame *RegistryEditorPage::createFrame()
 void RegistryEditorPage::focusSearch()
 {
     ensureFrame();
-    m_frame->editor()->treeView()->focusSearch();
+    m_frame->focusSearch();
 }
 
 QString RegistryEditorPage::title() const

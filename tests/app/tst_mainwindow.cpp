@@ -297,7 +297,7 @@ private slots:
 
         auto *value = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         QVERIFY(value);
-        QCOMPARE(value->objectName(), QStringLiteral("valueField"));
+        QCOMPARE(value->parentWidget()->objectName(), QStringLiteral("valueEditor"));
         QCOMPARE(value->text(), QStringLiteral("site-42"));
         QTest::keyClicks(value, "site-7");
         QTest::keyClick(value, Qt::Key_Return);
