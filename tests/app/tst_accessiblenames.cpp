@@ -19,6 +19,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -42,10 +43,11 @@ namespace {
 
 // What a user reaches with the keyboard or works with the mouse. Scroll bars
 // belong to the view they scroll, which is named; a header is read through
-// its view, as the view's column headers.
+// its view, as the view's column headers; a part that passes its focus on
+// (a spin box's text field) is read as the control that takes it.
 bool isControl(const QWidget *widget)
 {
-    if (qobject_cast<const QScrollBar *>(widget) || qobject_cast<const QHeaderView *>(widget))
+    if (qobject_cast<const QScrollBar *>(widget) || qobject_cast<const QHeaderView *>(widget) || widget->focusProxy())
         return false;
     return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget)
         || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
@@ -320,15 +322,48 @@ void TestAccessibleNames::everyControlNamed()
 void TestAccessibleNames::walkRegistry()
 {
     auto *tree = m_window->findChild<QTreeView *>(QStringLiteral("registryTree"));
-    QVERIFY(tree);
-    // A setting selected: its value field is open.
-    const QAbstractItemModel *model = tree->model();
-    QModelIndex setting = model->index(0, 0);
-    while (model->rowCount(setting) > 0)
-        setting = model->index(0, 0, setting);
-    tree->setCurrentIndex(setting);
+    auto *showAll = m_window->findChild<QCheckBox *>(QStringLiteral("showAllSettings"));
+    QVERIFY(tree && showAll);
+    showAll->setChecked(true);
     settle();
-    m_audit.walk(QStringLiteral("Registry, a setting selected"), m_window);
+
+    // A setting of each kind of value selected: each kind has a field of its
+    // own, and the password's field a dialog.
+    ScopedDialogs dialogs;
+    dialogs->onModal = [this](QDialog *dialog) {
+        dialog->show();
+        settle();
+        m_audit.walk(QStringLiteral("Registry, ") + dialog->windowTitle(), dialog);
+        dialog->reject();
+    };
+    QSet<QByteArray> kinds;
+    const QAbstractItemModel *model = tree->model();
+    QList<QModelIndex> pending{model->index(0, 0)};
+    constexpr int allKinds = 7; // text, flag, choice, number, date, secret, password hash
+    for (int visited = 0; !pending.isEmpty() && visited < 5000 && kinds.size() < allKinds; ++visited) {
+        const QModelIndex index = pending.takeFirst();
+        for (int row = model->rowCount(index) - 1; row >= 0; --row)
+            pending.prepend(model->index(row, 0, index));
+        if (model->rowCount(index) > 0)
+            continue;
+        tree->setCurrentIndex(index);
+        auto *editor = m_window->findChild<QWidget *>(QStringLiteral("valueEditor"));
+        if (!editor || kinds.contains(editor->metaObject()->className()))
+            continue;
+        kinds.insert(editor->metaObject()->className());
+        settle();
+        const QString where = QStringLiteral("Registry, a setting edited by ") + QLatin1String(editor->metaObject()->className());
+        m_audit.walk(where, m_window);
+        for (QPushButton *button : editor->findChildren<QPushButton *>())
+            button->click();
+    }
+    QStringList seen;
+    for (const QByteArray &kind : std::as_const(kinds))
+        seen << QString::fromLatin1(kind);
+    QVERIFY2(kinds.size() >= 5, qPrintable(QStringLiteral("fields seen: ") + seen.join(QStringLiteral(", "))));
+    // The password's field asks for the password in a dialog of its own.
+    QVERIFY(kinds.contains("PasswordHashEditor"));
+    QVERIFY(!dialogs->asked.isEmpty());
 
     // The search's list of words.
     auto *search = m_window->findChild<QLineEdit *>(QStringLiteral("searchField"));
@@ -342,9 +377,11 @@ void TestAccessibleNames::walkRegistry()
     }
     QTest::keyClick(search, Qt::Key_Escape);
     search->clear();
+    settle();
 
     // The context menu of a directory, with its actions named for the place.
     tree->setCurrentIndex(tree->model()->index(0, 0));
+    tree->setFocus();
     QWidget *menuOwner = tree->parentWidget();
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(10, 10), tree->mapToGlobal(QPoint(10, 10)));
     QCoreApplication::sendEvent(menuOwner, &menuKey);
@@ -353,6 +390,7 @@ void TestAccessibleNames::walkRegistry()
     QVERIFY(menu);
     m_audit.checkMenu(QStringLiteral("Registry, a directory's menu"), menu);
     menu->close();
+    showAll->setChecked(false);
 }
 
 void TestAccessibleNames::walkFiles()

@@ -3,6 +3,7 @@
 #include "guidecamera.h"
 #include "tourdialogs.h"
 
+#include "registryeditor/settingcommands.h"
 #include "shared/editingsession.h"
 
 #include <briskmainwindow.h>
@@ -219,53 +220,80 @@ bool GuideTour::changeSettings()
     if (!openPage(QStringLiteral("Registry")))
         return false;
     auto *search = find<QLineEdit>("searchField");
-    auto *next = find<QPushButton>("nextButton");
+    auto *count = find<QLabel>("matchCount");
     auto *tree = find<QTreeView>("registryTree");
-    auto *value = find<QLineEdit>("valueField");
-    if (!search || !next || !tree || !value)
-        return false;
+    auto *commands = m_window->findChild<SettingCommands *>();
+    if (!search || !count || !tree || !commands)
+        return fail(m_failure.isEmpty() ? QStringLiteral("no commands on the registry page") : m_failure);
 
-    // Search: the words of the registry that contain what is typed.
+    // Search: the tree keeps what matches as the words are typed.
     search->setFocus();
-    QTest::keyClicks(search, QStringLiteral("resol"));
+    QTest::keyClicks(search, QStringLiteral("resolution"));
     settle();
-    m_camera->mark(search);
-    if (!shoot(QStringLiteral("registry-search"), QApplication::activePopupWidget()))
-        return false;
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->hide();
-    search->setText(QStringLiteral("resolution"));
-    next->click();
-    settle();
-
-    // A value typed into the field below the tree is checked as it is typed.
-    typeInto(value, QStringLiteral("1920x1080"));
-    m_camera->mark(value);
-    if (!shoot(QStringLiteral("registry-value")))
+    m_camera->mark(search);
+    m_camera->mark(count);
+    if (!shoot(QStringLiteral("registry-search")))
         return false;
 
-    // Reset: the fixture turned the screen; the context menu puts it back.
-    const QModelIndex rotation = row(tree->model(), {QStringLiteral("root"), QStringLiteral("Display"), QStringLiteral("rotation")});
+    // The screen's resolution, picked in the tree: a refused value says why,
+    // an accepted one is in the profile when the field is left.
+    const QModelIndex resolution =
+        row(tree->model(), {QStringLiteral("root"), QStringLiteral("Display"), QStringLiteral("resolution")});
+    if (!resolution.isValid())
+        return false;
+    tree->setCurrentIndex(resolution);
+    settle();
+    auto *editor = find<QWidget>("valueEditor");
+    auto *field = editor ? editor->findChild<QLineEdit *>() : nullptr;
+    if (!field)
+        return fail(QStringLiteral("no text field for Display/resolution"));
+    typeInto(field, QStringLiteral("wide"));
+    QTest::keyClick(field, Qt::Key_Return);
+    settle();
+    m_camera->mark(field);
+    if (auto *refusal = find<QLabel>("refusal"))
+        m_camera->mark(refusal);
+    if (!shoot(QStringLiteral("registry-refused")))
+        return false;
+    typeInto(field, QStringLiteral("1920x1080"));
+    QTest::keyClick(field, Qt::Key_Return);
+    settle();
+    m_camera->mark(field);
+    if (!shoot(QStringLiteral("registry-value")))
+        return false;
+    search->clear();
+    settle();
+
+    // A setting with a list of values has a list to choose from.
+    const QModelIndex rotation =
+        row(tree->model(), {QStringLiteral("root"), QStringLiteral("Display"), QStringLiteral("rotation")});
     if (!rotation.isValid())
         return false;
     tree->setCurrentIndex(rotation);
     tree->scrollTo(rotation);
     settle();
-    const QRect place = tree->visualRect(rotation);
-    const QPoint at = tree->viewport()->mapToGlobal(place.center());
+    editor = find<QWidget>("valueEditor");
+    auto *choice = editor ? editor->findChild<QComboBox *>() : nullptr;
+    if (!choice)
+        return fail(QStringLiteral("no list of values for Display/rotation"));
+    choice->showPopup();
+    settle();
+    const bool listShot = shoot(QStringLiteral("registry-choice"), QApplication::activePopupWidget());
+    choice->hidePopup();
+    if (!listShot)
+        return false;
+
+    // Reset: the fixture turned the screen; the context menu puts it back.
+    const QPoint at = tree->viewport()->mapToGlobal(tree->visualRect(tree->currentIndex()).center());
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, tree->parentWidget()->mapFromGlobal(at), at);
     QCoreApplication::sendEvent(tree->parentWidget(), &menuEvent);
     settle();
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    if (!menu)
-        return fail(QStringLiteral("no context menu on the registry tree"));
-    QAction *reset = nullptr;
-    for (QAction *action : menu->actions()) {
-        if (action->objectName() == QLatin1String("resetAction"))
-            reset = action;
-    }
-    if (!reset || !reset->isEnabled())
-        return fail(QStringLiteral("no reset in the context menu"));
+    QAction *reset = commands->resetAction();
+    if (!menu || !menu->actions().contains(reset) || !reset->isEnabled())
+        return fail(QStringLiteral("no reset in the registry's context menu"));
     menu->setActiveAction(reset);
     if (!shoot(QStringLiteral("registry-reset"), menu))
         return false;
@@ -288,7 +316,7 @@ bool GuideTour::undoAndRedo()
     settle();
     m_camera->mark(undo);
     m_camera->mark(redo);
-    if (auto *value = find<QLineEdit>("valueField"))
+    if (auto *value = find<QWidget>("valueEditor"))
         m_camera->mark(value);
     if (!shoot(QStringLiteral("undo")))
         return false;
