@@ -3,6 +3,7 @@
 #include "registrysearchcompleter.h"
 #include "registrysearchlineedit.h"
 
+#include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -19,9 +20,9 @@ SettingsSearchBar::SettingsSearchBar(QAbstractItemModel *namesModel, QWidget *pa
     m_count->setObjectName(QStringLiteral("matchCount"));
     m_next->setObjectName(QStringLiteral("nextButton"));
     m_caption->setBuddy(m_field);
-    auto *completer = new RegistrySearchCompleter(namesModel, this);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    m_field->setCompleter(completer);
+    m_completer = new RegistrySearchCompleter(namesModel, this);
+    m_completer->setCaseSensitivity(Qt::CaseInsensitive);
+    m_field->setCompleter(m_completer);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -44,6 +45,7 @@ void SettingsSearchBar::retranslateUi()
     m_field->setPlaceholderText(tr("Names, paths and descriptions"));
     m_next->setText(tr("&Next"));
     m_next->setAccessibleName(tr("Next match"));
+    m_completer->popup()->setAccessibleName(tr("Names that contain the search"));
 }
 
 QString SettingsSearchBar::text() const

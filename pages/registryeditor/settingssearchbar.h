@@ -5,6 +5,7 @@
 class QAbstractItemModel;
 class QLabel;
 class QPushButton;
+class RegistrySearchCompleter;
 class RegistrySearchLineEdit;
 
 // The search row: "Search:", the field with its completer, how many nodes
@@ -36,4 +37,5 @@ private:
     RegistrySearchLineEdit *m_field = nullptr; // owned through the widget tree
     QLabel *m_count = nullptr;             // owned through the widget tree
     QPushButton *m_next = nullptr;         // owned through the widget tree
+    RegistrySearchCompleter *m_completer = nullptr; // owned by the bar (child)
 };
