@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 #include <QTreeView>
 
@@ -48,9 +47,8 @@ private slots:
         m_view->resize(900, 700);
         m_view->show();
         m_view->findChild<QCheckBox *>(QStringLiteral("showAllSettings"))->setChecked(true);
-        m_tree = m_view->findChild<QTreeView *>(QStringLiteral("registryTree"));
-        m_model = static_cast<RegistryItemModel *>(m_tree->model());
-        QVERIFY(countNodes(*m_model) > 5000);
+        m_tree = m_view->tree();
+        QVERIFY(countNodes(*m_view->model()) > 5000);
     }
 
     void cleanup()
@@ -70,15 +68,16 @@ private slots:
         }
     }
 
-    // A name that is nowhere: the search walks the whole tree and wraps.
-    void findNextOverAll()
+    // Typing a search word letter by letter, then emptying the field: the
+    // tree filtered, opened and painted at every keystroke.
+    void filterAsYouType()
     {
-        m_tree->expandAll();
-        m_tree->selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::ClearAndSelect);
-        m_view->findChild<QLineEdit *>(QStringLiteral("searchField"))->setText(QStringLiteral("nowhere"));
-        auto *next = m_view->findChild<QPushButton *>(QStringLiteral("nextButton"));
+        auto *field = m_view->findChild<QLineEdit *>(QStringLiteral("searchField"));
         QBENCHMARK {
-            next->click();
+            for (const QString typed : {"s", "se", "set", "sett", "setting9", "setting9x1", ""}) {
+                field->setText(typed);
+                m_tree->viewport()->repaint();
+            }
         }
     }
 
@@ -90,8 +89,7 @@ private slots:
         int added = 0;
         QBENCHMARK {
             const QString path = QStringLiteral("root/Section010/Group005/added%1").arg(++added);
-            m_registry->create(path, TypeString);
-            m_registry->commit(path);
+            m_session->edits()->create(path, TypeString);
         }
     }
 
@@ -101,24 +99,21 @@ private slots:
         auto *completer = m_view->findChild<RegistrySearchCompleter *>();
         QVERIFY(completer);
         QBENCHMARK {
-            QMetaObject::invokeMethod(completer, "resetModel");
+            QMetaObject::invokeMethod(completer, "forgetWords");
+            completer->words();
         }
         QVERIFY(completer->words().size() > 200);
     }
 
-    // A keystroke in the value field sets and commits the setting and paints
-    // the rows again.
+    // A value entered and committed, and the rows painted again.
     void commitOneValue()
     {
         m_tree->expandAll();
-        const QModelIndex key = m_model->indexOfPath("root/Section019/Group009/setting9x0");
-        QVERIFY(key.isValid());
-        m_tree->selectionModel()->setCurrentIndex(key, QItemSelectionModel::ClearAndSelect);
-        m_tree->scrollTo(key);
-        auto *field = m_view->findChild<QLineEdit *>(QStringLiteral("valueField"));
+        QVERIFY(m_view->selectPath(QStringLiteral("root/Section019/Group009/setting9x0")));
         bool grow = true;
         QBENCHMARK {
-            QTest::keyClick(field, grow ? Qt::Key_1 : Qt::Key_Backspace);
+            m_session->edits()->setValue(QStringLiteral("root/Section019/Group009/setting9x0"),
+                                         grow ? QStringLiteral("changed") : QString());
             grow = !grow;
             m_tree->viewport()->repaint();
         }
@@ -142,7 +137,6 @@ private:
     std::unique_ptr<EditingSession> m_session;
     std::unique_ptr<RegistryTreeView> m_view;
     QTreeView *m_tree = nullptr;
-    RegistryItemModel *m_model = nullptr;
 };
 
 int main(int argc, char *argv[])

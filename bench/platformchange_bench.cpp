@@ -81,7 +81,7 @@ public:
     explicit ExpandedTree(EditingSession *session) : m_view(session)
     {
         m_view.findChild<QCheckBox *>(QStringLiteral("showAllSettings"))->setChecked(true);
-        m_tree = m_view.findChild<QTreeView *>();
+        m_tree = m_view.tree();
         m_tree->expandAll();
         m_view.resize(600, 800);
         m_view.show();

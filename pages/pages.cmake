@@ -21,6 +21,10 @@ set(VIREO_PAGE_SOURCES
   shared/profilereview.cpp shared/profilereview.h
   shared/profilesaver.cpp shared/profilesaver.h
   shared/recentprofiles.cpp shared/recentprofiles.h
+  shared/recoveryclaim.cpp shared/recoveryclaim.h
+  shared/recoveryoffer.cpp shared/recoveryoffer.h
+  shared/recoverysnapshot.cpp shared/recoverysnapshot.h
+  shared/recoverywriter.cpp shared/recoverywriter.h
   shared/treeeditcommand.cpp shared/treeeditcommand.h
   shared/vireopage.cpp shared/vireopage.h
 
@@ -36,7 +40,14 @@ set(VIREO_PAGE_SOURCES
   connection/defaultconnectionframe.cpp connection/defaultconnectionframe.h
   connection/defaultconnectionpage.cpp connection/defaultconnectionpage.h
 
-  registryeditor/autoselecteventfilter.cpp registryeditor/autoselecteventfilter.h
+  registryeditor/boolvalueeditor.cpp registryeditor/boolvalueeditor.h
+  registryeditor/choicevalueeditor.cpp registryeditor/choicevalueeditor.h
+  registryeditor/datevalueeditor.cpp registryeditor/datevalueeditor.h
+  registryeditor/favouritesproxymodel.cpp registryeditor/favouritesproxymodel.h
+  registryeditor/modifiedmark.cpp registryeditor/modifiedmark.h
+  registryeditor/numbervalueeditor.cpp registryeditor/numbervalueeditor.h
+  registryeditor/passwordhasheditor.cpp registryeditor/passwordhasheditor.h
+  registryeditor/rangespinbox.cpp registryeditor/rangespinbox.h
   registryeditor/registryeditor.cpp registryeditor/registryeditor.h
   registryeditor/registryeditorframe.cpp registryeditor/registryeditorframe.h
   registryeditor/registryeditorpage.cpp registryeditor/registryeditorpage.h
@@ -45,6 +56,20 @@ set(VIREO_PAGE_SOURCES
   registryeditor/registrysearchcompleter.cpp registryeditor/registrysearchcompleter.h
   registryeditor/registrysearchlineedit.cpp registryeditor/registrysearchlineedit.h
   registryeditor/registrytreeview.cpp registryeditor/registrytreeview.h
+  registryeditor/rulevalidator.cpp registryeditor/rulevalidator.h
+  registryeditor/searchwords.cpp registryeditor/searchwords.h
+  registryeditor/secretvalueeditor.cpp registryeditor/secretvalueeditor.h
+  registryeditor/setpassworddialog.cpp registryeditor/setpassworddialog.h
+  registryeditor/settingcommands.cpp registryeditor/settingcommands.h
+  registryeditor/settinghelptext.cpp registryeditor/settinghelptext.h
+  registryeditor/settingsfilterproxymodel.cpp registryeditor/settingsfilterproxymodel.h
+  registryeditor/settingssearchbar.cpp registryeditor/settingssearchbar.h
+  registryeditor/settingvaluepanel.cpp registryeditor/settingvaluepanel.h
+  registryeditor/textvalueeditor.cpp registryeditor/textvalueeditor.h
+  registryeditor/treekeys.cpp registryeditor/treekeys.h
+  registryeditor/treestatekeeper.cpp registryeditor/treestatekeeper.h
+  registryeditor/valueeditor.cpp registryeditor/valueeditor.h
+  registryeditor/valueeditorfactory.cpp registryeditor/valueeditorfactory.h
 
   files/accountnames.cpp files/accountnames.h
   files/attachedfilerules.cpp files/attachedfilerules.h

@@ -44,6 +44,8 @@
 #include "uuiddir.h"
 #include "validationfinding.h"
 #include "valuecipher.h"
+#include "valuerule.h"
 #include "valuevalidator.h"
+#include "versiondefaults.h"
 #include "vocabulary.h"
 #include "xmltext.h"

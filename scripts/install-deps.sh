@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those still missing,
-# so that a second run costs a few dpkg queries and nothing more.
+# so that a second run costs a few dpkg queries and nothing more. Packages
+# given as arguments are wanted too (scripts/screenshots.sh names its tools).
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,7 @@ packages=(
   # test runs, and what CPack needs to find the libraries' packages.
   desktop-file-utils shared-mime-info libxml2-utils dpkg-dev file
 )
+packages+=("$@")
 
 missing=()
 for pkg in "${packages[@]}"; do

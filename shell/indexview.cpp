@@ -56,6 +56,7 @@ void IndexView::addPage(WizardPage *page, Look look)
         button->click();
         tick->setChecked(true);
     }
+    describe(button);
 }
 
 QPushButton *IndexView::pageButton(WizardPage *page) const
@@ -77,6 +78,7 @@ void IndexView::onClick()
     emit sectionChange(m_pageButtons.value(button));
     if (QPushButton *tick = m_ticks.value(button))
         tick->setChecked(true);
+    describe(button);
 }
 
 void IndexView::setPage(WizardPage *page)
@@ -100,18 +102,37 @@ void IndexView::setPageModified(WizardPage *page, bool modified)
     const QString name = modified ? QStringLiteral("NormalTickModified")
         : button->objectName() == QLatin1String("TitlePage") ? QStringLiteral("TitleTick")
                                                               : QStringLiteral("NormalTick");
-    if (tick->objectName() == name)
+    if (tick->objectName() != name) {
+        tick->setObjectName(name);
+        // The renamed tick alone takes its rule again; the rest of the window
+        // stays as it is.
+        tick->style()->unpolish(tick);
+        tick->style()->polish(tick);
+        tick->update();
+    }
+    describe(pageButton(page));
+}
+
+void IndexView::describe(QPushButton *button)
+{
+    const WizardPage *page = m_pageButtons.value(button);
+    QPushButton *tick = m_ticks.value(button);
+    if (!page || !tick)
         return;
-    tick->setObjectName(name);
-    // The renamed tick alone takes its rule again; the rest of the window
-    // stays as it is.
-    tick->style()->unpolish(tick);
-    tick->style()->polish(tick);
-    tick->update();
+    QString state = tr("not visited yet");
+    if (tick->objectName() == QLatin1String("NormalTickModified"))
+        state = tr("changed");
+    else if (tick->isChecked())
+        state = tr("visited");
+    button->setAccessibleName(page->title());
+    button->setAccessibleDescription(state);
+    tick->setAccessibleName(tr("%1: %2", "a page's name, then whether it was visited or changed").arg(page->title(), state));
 }
 
 void IndexView::retranslateUi()
 {
-    for (auto it = m_pageButtons.cbegin(); it != m_pageButtons.cend(); ++it)
+    for (auto it = m_pageButtons.cbegin(); it != m_pageButtons.cend(); ++it) {
         it.key()->setText(it.value()->title());
+        describe(it.key());
+    }
 }

@@ -9,7 +9,9 @@ class QVBoxLayout;
 class WizardPage;
 
 // The left column: one button per page, each with a tick that shows, through
-// the style sheet, that the page has been visited or modified.
+// the style sheet, that the page has been visited or modified. A screen
+// reader hears the same: the entry's name is the page's, its description
+// (and the tick's name) says whether the page was visited or changed.
 class IndexView : public MultilingualFrame
 {
     Q_OBJECT
@@ -36,6 +38,9 @@ public slots:
     void pageModified();
 
 private:
+    // Names the entry of button and its tick after the page and its state.
+    void describe(QPushButton *button);
+
     QVBoxLayout *m_layout = nullptr;
     QMap<QPushButton *, WizardPage *> m_pageButtons; // buttons are children of the index; pages not owned
     QMap<QPushButton *, QPushButton *> m_ticks;

@@ -72,6 +72,7 @@ void TitleBar::retranslateUi()
     m_language->setText(tr("Language"));
     m_about->setText(tr("About"));
     m_exit->setText(tr("Exit"));
+    m_logo->setAccessibleName(tr("Logo"));
 }
 
 void TitleBar::showEvent(QShowEvent *event)

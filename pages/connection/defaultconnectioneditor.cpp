@@ -36,6 +36,10 @@ DefaultConnectionEditor::DefaultConnectionEditor(EditingSession *session, QWidge
     , m_serverCaption(new QLabel(this))
     , m_serverEdit(new QLineEdit(this))
 {
+    m_typeCombo->setObjectName(QStringLiteral("connectionTypeCombo"));
+    m_serverEdit->setObjectName(QStringLiteral("serverEdit"));
+    m_typeCaption->setBuddy(m_typeCombo);
+    m_serverCaption->setBuddy(m_serverEdit);
     auto *grid = new QGridLayout(this);
     grid->addWidget(m_typeCaption, 0, 0);
     grid->addWidget(m_typeCombo, 0, 1);
@@ -62,6 +66,8 @@ void DefaultConnectionEditor::retranslateUi()
 {
     m_typeCaption->setText(tr("Type:"));
     m_serverCaption->setText(tr("Server:"));
+    // The combo box's own name: on Linux a screen reader takes its value for it.
+    m_typeCombo->setAccessibleName(tr("Connection type"));
     m_contextInfos = {
         {DefaultConnection::noneType(), tr("Please select a connection type.")},
         {QStringLiteral("xen"), QString()},

@@ -17,11 +17,14 @@ QWidget *ButtonDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
     switch (m_kind) {
     case Edit:
         action->setIcon(QIcon(QStringLiteral(":/editIcon")));
+        // The text names the icon-only button to a screen reader.
+        action->setText(tr("Details of %1").arg(index.data(Qt::EditRole).toString()));
         action->setToolTip(tr("File's details"));
         connect(button, &QToolButton::triggered, this, qOverload<QAction *>(&ButtonDelegate::editFile));
         break;
     case Remove:
         action->setIcon(QIcon(QStringLiteral(":/deleteIcon")));
+        action->setText(tr("Remove %1").arg(index.data(Qt::EditRole).toString()));
         action->setToolTip(tr("Remove the file"));
         connect(button, &QToolButton::triggered, this, qOverload<QAction *>(&ButtonDelegate::removeFile));
         break;

@@ -97,6 +97,8 @@ void FileListWidget::retranslateUi()
     m_addButton->setText(tr("Add a file"));
     m_addButton->setToolTip(tr("Or drop files here from a file manager"));
     m_table->setAccessibleName(tr("Attached files"));
+    // Hidden from the eye, the headers still name the columns to a screen reader.
+    m_table->setHorizontalHeaderLabels({tr("Path"), tr("Size"), tr("Remove"), tr("Details")});
 }
 
 void FileListWidget::changeEvent(QEvent *event)

@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -81,6 +82,8 @@ void ProfileReviewView::retranslateUi()
     m_changes->setAccessibleName(tr("Changes from the platform's defaults"));
     m_problems->setAccessibleName(tr("Problems"));
     m_preview->setAccessibleName(tr("The profile as XML"));
+    m_tabs->setAccessibleName(tr("Review of the profile"));
+    m_tabs->tabBar()->setAccessibleName(tr("Changes or XML"));
     m_changeModel->retranslate();
     m_problemModel->retranslate();
     if (m_reviewed)

@@ -1,6 +1,7 @@
 #include "registryeditorframe.h"
 
 #include "registryeditor.h"
+#include "registrytreeview.h"
 
 #include <QVBoxLayout>
 
@@ -23,3 +24,13 @@ QString RegistryEditorFrame::helpText() const
 }
 
 void RegistryEditorFrame::retranslateUi() {}
+
+void RegistryEditorFrame::focusSearch()
+{
+    m_editor->treeView()->focusSearch();
+}
+
+bool RegistryEditorFrame::showSetting(const QString &path)
+{
+    return m_editor->treeView()->showPath(path);
+}

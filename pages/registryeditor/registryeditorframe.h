@@ -14,11 +14,13 @@ class RegistryEditorFrame : public ContextInfoFrame
 public:
     explicit RegistryEditorFrame(EditingSession *session, QWidget *parent = nullptr);
 
-    RegistryEditor *editor() const { return m_editor; }
-
     QString title() const override;
     QString helpText() const override;
     void retranslateUi() override;
+    // The cursor in the search field.
+    void focusSearch();
+    // Selects the setting or directory at path; false when the tree has none.
+    bool showSetting(const QString &path);
 
 private:
     RegistryEditor *m_editor = nullptr; // owned through the widget tree

@@ -1,13 +1,13 @@
 #include "registryeditorpage.h"
 
-#include "registryeditor.h"
 #include "registryeditorframe.h"
-#include "registrytreeview.h"
+#include "shared/editingsession.h"
 
 #include <accordion.h>
 
 RegistryEditorPage::RegistryEditorPage(EditingSession *session, QWidget *parent) : VireoPage(session, parent)
 {
+    connect(session, &EditingSession::showSetting, this, &RegistryEditorPage::showSetting);
     retranslateUi();
 }
 
@@ -17,10 +17,17 @@ ControlFrame *RegistryEditorPage::createFrame()
     return m_frame;
 }
 
+void RegistryEditorPage::showSetting(const QString &path)
+{
+    emit showRequested();
+    ensureFrame();
+    m_frame->showSetting(path);
+}
+
 void RegistryEditorPage::focusSearch()
 {
     ensureFrame();
-    m_frame->editor()->treeView()->focusSearch();
+    m_frame->focusSearch();
 }
 
 QString RegistryEditorPage::title() const

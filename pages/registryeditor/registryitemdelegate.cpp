@@ -1,14 +1,12 @@
 #include "registryitemdelegate.h"
 
+#include "modifiedmark.h"
 #include "registryitemmodel.h"
-
-#include <tamarin.h>
 
 #include <QApplication>
 #include <QStyle>
 
-RegistryItemDelegate::RegistryItemDelegate(RegistryItemModel *model, QObject *parent)
-    : QStyledItemDelegate(parent), m_model(model)
+RegistryItemDelegate::RegistryItemDelegate(QObject *parent) : QStyledItemDelegate(parent)
 {
     const QStyle *style = QApplication::style();
     m_folderIcon.addPixmap(style->standardPixmap(QStyle::SP_DirClosedIcon), QIcon::Normal, QIcon::Off);
@@ -18,14 +16,17 @@ RegistryItemDelegate::RegistryItemDelegate(RegistryItemModel *model, QObject *pa
 void RegistryItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    const auto *model = qobject_cast<const RegistryItemModel *>(index.model());
-    const Tamarin::Node *node = model ? model->node(index) : nullptr;
-    if (!node)
-        return;
-    if (!node->isDefault())
-        option->palette.setBrush(QPalette::All, QPalette::Text, QBrush(modifiedColor()));
-    if (node->type() == Tamarin::RegDir) {
-        option->features |= QStyleOptionViewItem::HasDecoration;
-        option->icon = m_folderIcon;
+    const bool modified = index.data(RegistryItemModel::ModifiedRole).toBool();
+    if (modified) {
+        option->font.setBold(true);
+        option->palette.setBrush(QPalette::All, QPalette::Text, QBrush(ModifiedMark::colour()));
     }
+    if (index.column() != RegistryItemModel::NameColumn)
+        return;
+    // Every name has its place for a mark, so that the names line up.
+    option->features |= QStyleOptionViewItem::HasDecoration;
+    if (index.data(RegistryItemModel::DirectoryRole).toBool())
+        option->icon = m_folderIcon;
+    else
+        option->icon = modified ? ModifiedMark::icon() : QIcon();
 }

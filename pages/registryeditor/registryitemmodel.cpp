@@ -2,7 +2,39 @@
 
 #include <tamarin.h>
 
+#include <QLocale>
+
 using namespace Tamarin;
+
+namespace {
+
+bool isSecret(const NodeKey *key)
+{
+    return key->valueType() == TypeRc4 || key->valueType() == TypeCrypt;
+}
+
+QString shownText(const NodeKey *key, const QString &text)
+{
+    return isSecret(key) && !text.isEmpty() ? Setting::mask() : text;
+}
+
+// Node::isFavorite without the part below the node: the favourites proxy
+// keeps the directories above a favourite itself. A node the user created
+// counts as a favourite, and so does everything below one.
+bool isMarkedFavourite(const Node *node)
+{
+    bool marked = false;
+    for (const Node *n = node; n; n = n->parent()) {
+        const QVariant flag = n->favoriteFlag();
+        if (flag.isValid() && !flag.toBool())
+            return false;
+        if ((flag.isValid() && flag.toBool()) || (n->parent() && !n->hasDefault()))
+            marked = true;
+    }
+    return marked;
+}
+
+} // namespace
 
 RegistryItemModel::RegistryItemModel(QObject *parent) : QAbstractItemModel(parent) {}
 
@@ -32,195 +64,194 @@ Node *RegistryItemModel::node(const QModelIndex &index) const
     return static_cast<Node *>(index.internalPointer());
 }
 
-bool RegistryItemModel::counts(const Node *node) const
+bool RegistryItemModel::isShown(const Node *node) const
 {
-    if (node == m_view.excluded || !node->isVisible())
-        return false;
-    return node->state() != StateCreated || node == m_view.included;
+    return node->isVisible() && (node->state() != StateCreated || node == m_arriving);
 }
 
-bool RegistryItemModel::favoriteBelow(const Node *node) const
+const RegistryItemModel::Rows &RegistryItemModel::rowsOf(const Node *dir) const
 {
-    const auto known = m_favoriteBelow.constFind(node);
-    if (known != m_favoriteBelow.constEnd())
-        return *known;
-    const QVariant flag = node->favoriteFlag();
-    bool result = (flag.isValid() && flag.toBool()) || !node->hasDefault();
-    if (!result) {
-        const QList<Node *> children = node->children();
-        for (const Node *child : children) {
-            if (counts(child) && favoriteBelow(child)) {
-                result = true;
-                break;
+    if (dir == m_lastDir)
+        return *m_lastRows;
+    auto known = m_rows.find(dir);
+    if (known == m_rows.end()) {
+        Rows rows;
+        const QList<Node *> children = dir->children();
+        for (Node *child : children) {
+            if (isShown(child)) {
+                rows.row.insert(child, int(rows.children.size()));
+                rows.children.append(child);
             }
         }
+        known = m_rows.emplace(dir, std::move(rows)).first;
     }
-    m_favoriteBelow.insert(node, result);
-    return result;
-}
-
-bool RegistryItemModel::isShownFavorite(const Node *node) const
-{
-    for (const Node *n = node; n; n = n->parent()) {
-        const QVariant flag = n->favoriteFlag();
-        if (flag.isValid() && !flag.toBool())
-            return false;
-    }
-    if (favoriteBelow(node))
-        return true;
-    for (const Node *n = node->parent(); n; n = n->parent()) {
-        const QVariant flag = n->favoriteFlag();
-        if ((flag.isValid() && flag.toBool()) || !n->hasDefault())
-            return true;
-    }
-    return false;
-}
-
-QList<Node *> RegistryItemModel::computeChildren(const Node *dir) const
-{
-    QList<Node *> shown;
-    const QList<Node *> children = dir->children();
-    for (Node *child : children) {
-        if (counts(child) && (!m_favoritesOnly || isShownFavorite(child)))
-            shown.append(child);
-    }
-    return shown;
-}
-
-const QList<Node *> &RegistryItemModel::shownChildren(const Node *dir) const
-{
-    auto known = m_children.constFind(dir);
-    if (known == m_children.constEnd())
-        known = m_children.insert(dir, computeChildren(dir));
-    return *known;
+    m_lastDir = dir;
+    m_lastRows = &known->second;
+    return known->second;
 }
 
 int RegistryItemModel::rowOf(const Node *node) const
 {
     const Node *parent = node ? node->parent() : nullptr;
-    return parent ? int(shownChildren(parent).indexOf(const_cast<Node *>(node))) : -1;
+    return parent ? rowsOf(parent).row.value(node, -1) : -1;
+}
+
+const Node *RegistryItemModel::dirOf(const QModelIndex &parent) const
+{
+    if (!m_registry || (parent.isValid() && parent.column() != NameColumn))
+        return nullptr;
+    return parent.isValid() ? node(parent) : m_registry->top();
 }
 
 void RegistryItemModel::forgetComputed() const
 {
-    m_children.clear();
-    m_favoriteBelow.clear();
+    m_rows.clear();
+    m_lastDir = nullptr;
+    m_lastRows = nullptr;
 }
 
-void RegistryItemModel::useView(const View &view) const
-{
-    m_view = view;
-    forgetComputed();
-}
-
-QModelIndex RegistryItemModel::indexOfNode(const Node *node) const
+QModelIndex RegistryItemModel::indexOfNode(const Node *node, int column) const
 {
     if (!m_registry || !node || node == m_registry->top())
         return {};
+    // A node is shown when every directory above it is.
+    for (const Node *above = node->parent(); above && above != m_registry->top(); above = above->parent()) {
+        if (rowOf(above) < 0)
+            return {};
+    }
     const int row = rowOf(node);
-    return row < 0 ? QModelIndex() : createIndex(row, 0, const_cast<Node *>(node));
-}
-
-QModelIndex RegistryItemModel::indexOfChild(const QModelIndex &parent, const QString &name) const
-{
-    if (name.isEmpty() || !m_registry || (parent.isValid() && parent.column() != 0))
-        return {};
-    // Found by name in the directory, then placed among the rows shown: a
-    // view restores hundreds of paths after each reset.
-    const Node *dir = parent.isValid() ? node(parent) : m_registry->top();
-    Node *child = dir ? dir->child(name) : nullptr;
-    if (!child)
-        return {};
-    const qsizetype row = shownChildren(dir).indexOf(child);
-    return row < 0 ? QModelIndex() : createIndex(int(row), 0, child);
+    return row < 0 ? QModelIndex() : createIndex(row, column, const_cast<Node *>(node));
 }
 
 QModelIndex RegistryItemModel::indexOfPath(const QString &path) const
 {
-    const QStringList parts = NodePath(path).components();
-    QModelIndex current;
-    for (const QString &part : parts) {
-        current = indexOfChild(current, part);
-        if (!current.isValid())
-            return {};
-    }
-    return current;
+    if (!m_registry || NodePath(path).components().isEmpty())
+        return {};
+    return indexOfNode(m_registry->node(NodePath(path)));
 }
 
 QModelIndex RegistryItemModel::index(int row, int column, const QModelIndex &parent) const
 {
-    if (row < 0 || column < 0 || row >= rowCount(parent) || column >= columnCount(parent))
+    if (row < 0 || column < 0 || column >= ColumnCount)
         return {};
-    const Node *dir = parent.isValid() ? node(parent) : m_registry->top();
-    return createIndex(row, column, shownChildren(dir).at(row));
+    const Node *dir = dirOf(parent);
+    if (!dir)
+        return {};
+    const QList<Node *> &children = rowsOf(dir).children;
+    return row < children.size() ? createIndex(row, column, children.at(row)) : QModelIndex();
 }
 
 QModelIndex RegistryItemModel::parent(const QModelIndex &index) const
 {
+    // Every directory above a shown node is shown.
     const Node *child = node(index);
-    if (!child)
+    const Node *dir = child ? child->parent() : nullptr;
+    if (!dir || dir == m_registry->top())
         return {};
-    return indexOfNode(child->parent());
+    return createIndex(rowOf(dir), NameColumn, const_cast<Node *>(dir));
 }
 
 int RegistryItemModel::rowCount(const QModelIndex &parent) const
 {
-    if (!m_registry || (parent.isValid() && parent.column() != 0))
-        return 0;
-    const Node *dir = parent.isValid() ? node(parent) : m_registry->top();
-    return dir ? int(shownChildren(dir).size()) : 0;
+    const Node *dir = dirOf(parent);
+    return dir && dir->type() == RegDir ? int(rowsOf(dir).children.size()) : 0;
 }
 
 int RegistryItemModel::columnCount(const QModelIndex &) const
 {
-    return 1;
+    return ColumnCount;
+}
+
+QVariant RegistryItemModel::display(const Node *node, int column) const
+{
+    if (column == NameColumn)
+        return node->name();
+    if (node->type() != RegKey)
+        return QString();
+    const auto *key = static_cast<const NodeKey *>(node);
+    if (column == ValueColumn)
+        return shownText(key, key->value(ModeUser));
+    return key->hasDefault() ? shownText(key, key->value(ModeDefault)) : tr("(custom)");
+}
+
+QString RegistryItemModel::searchText(const Node *node, int row) const
+{
+    auto &rows = const_cast<Rows &>(rowsOf(node->parent()));
+    if (rows.searchTexts.isEmpty()) {
+        rows.searchTexts.reserve(rows.children.size());
+        for (const Node *child : std::as_const(rows.children))
+            rows.searchTexts.append((child->path() + QLatin1Char('\n') + descriptionOf(child)).toLower());
+    }
+    return rows.searchTexts.at(row);
 }
 
 QVariant RegistryItemModel::data(const QModelIndex &index, int role) const
 {
     const Node *shown = node(index);
-    if (!shown || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!shown)
         return {};
-    if (index.column() != 0) {
-        qWarning("data: invalid display value column %d", index.column());
+    const auto *key = shown->type() == RegKey ? static_cast<const NodeKey *>(shown) : nullptr;
+    switch (role) {
+    case Qt::DisplayRole:
+        return display(shown, index.column());
+    case Qt::ToolTipRole: {
+        const QString description = descriptionOf(shown);
+        return description.isEmpty() ? QVariant() : QVariant(description);
+    }
+    case ValueRole:
+        return key ? key->value(ModeUser) : QVariant();
+    case DefaultRole:
+        return key ? key->defaultValue() : QVariant();
+    case TypeRole:
+        return key ? key->valueType() : -1;
+    case RegexpRole:
+        return key ? key->regexp() : QVariant();
+    case DescriptionRole:
+        return descriptionOf(shown);
+    case ModifiedRole:
+        return !shown->isDefault();
+    case FavouriteRole:
+        return isMarkedFavourite(shown);
+    case CustomRole:
+        return shown->isCustom();
+    case DirectoryRole:
+        return !key;
+    case PathRole:
+        return NodePath(shown->path()).components().join(QLatin1Char('/'));
+    case SearchTextRole:
+        return searchText(shown, index.row());
+    default:
         return {};
     }
-    return shown->name();
 }
 
-bool RegistryItemModel::setData(const QModelIndex &index, const QVariant &value, int role)
+QString RegistryItemModel::descriptionOf(const Node *node)
 {
-    if (role != Qt::EditRole)
-        return QAbstractItemModel::setData(index, value, role);
-    const Node *key = node(index);
-    if (!key || !m_registry)
-        return false;
-    const NodePath path = key->path();
-    if (m_registry->set(path, value.toString(), ParamValue) != Ok)
-        return false;
-    if (m_registry->commit(path) != Ok)
-        return false;
-    const int rows = rowCount(index.parent());
-    emit dataChanged(index.siblingAtRow(std::max(0, index.row() - 1)),
-                     index.siblingAtRow(std::min(rows - 1, index.row() + 1)));
-    return true;
+    // In the editor's language, else in English.
+    return node->description(QLocale().name());
+}
+
+void RegistryItemModel::languageChanged()
+{
+    for (auto &[dir, rows] : m_rows)
+        rows.searchTexts.clear();
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
 QVariant RegistryItemModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (section == 0 && role == Qt::DisplayRole)
-        return tr("Registry settings");
-    return QAbstractItemModel::headerData(section, orientation, role);
-}
-
-void RegistryItemModel::showFavoriteSettings(bool inShowFavoriteOnly)
-{
-    if (inShowFavoriteOnly == m_favoritesOnly)
-        return;
-    beginResetModel();
-    m_favoritesOnly = inShowFavoriteOnly;
-    forgetComputed();
-    endResetModel();
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractItemModel::headerData(section, orientation, role);
+    switch (section) {
+    case NameColumn:
+        return tr("Name");
+    case ValueColumn:
+        return tr("Value");
+    case DefaultColumn:
+        return tr("Default");
+    default:
+        return {};
+    }
 }
 
 // A profile read selects its platform inside the read: the resets nest.
@@ -238,39 +269,25 @@ void RegistryItemModel::endResetRegistry()
         return;
     m_openInsertions.clear();
     m_openRemovals.clear();
-    useView({});
+    m_arriving = nullptr;
+    forgetComputed();
     endResetModel();
-}
-
-const Node *RegistryItemModel::firstChangeOnPath(const Node *node, const View &other, bool appears)
-{
-    QList<const Node *> chain;
-    for (const Node *n = node; n && n != m_registry->top(); n = n->parent())
-        chain.prepend(n);
-    for (const Node *step : std::as_const(chain)) {
-        useView({});
-        const bool shownNow = rowOf(step) >= 0;
-        useView(other);
-        const bool shownThen = rowOf(step) >= 0;
-        useView({});
-        if (shownNow != shownThen)
-            return (appears ? shownThen : shownNow) ? step : nullptr;
-        if (!shownNow)
-            return nullptr;
-    }
-    return nullptr;
 }
 
 void RegistryItemModel::beginInsertNode(const Node *inNode)
 {
-    const Node *appearing = m_resetDepth ? nullptr : firstChangeOnPath(inNode, {inNode, nullptr}, true);
-    m_openInsertions.push(appearing != nullptr);
-    if (!appearing)
+    const Node *parentDir = inNode->parent();
+    const bool underShown = parentDir && (parentDir == m_registry->top() || indexOfNode(parentDir).isValid());
+    const bool open = m_resetDepth == 0 && inNode->isVisible() && underShown;
+    m_openInsertions.push(open);
+    if (!open)
         return;
-    const QModelIndex parent = indexOfNode(appearing->parent());
-    useView({inNode, nullptr});
-    const int row = rowOf(appearing);
-    useView({});
+    const QModelIndex parent = indexOfNode(parentDir);
+    m_arriving = inNode;
+    forgetComputed();
+    const int row = rowOf(inNode);
+    m_arriving = nullptr;
+    forgetComputed();
     beginInsertRows(parent, row, row);
 }
 
@@ -284,12 +301,10 @@ void RegistryItemModel::endInsertNode()
 
 void RegistryItemModel::beginRemoveNode(const Node *inNode)
 {
-    const Node *leaving = m_resetDepth ? nullptr : firstChangeOnPath(inNode, {nullptr, inNode}, false);
-    m_openRemovals.push(leaving != nullptr);
-    if (!leaving)
-        return;
-    const QModelIndex removed = indexOfNode(leaving);
-    beginRemoveRows(removed.parent(), removed.row(), removed.row());
+    const QModelIndex removed = m_resetDepth == 0 ? indexOfNode(inNode) : QModelIndex();
+    m_openRemovals.push(removed.isValid());
+    if (removed.isValid())
+        beginRemoveRows(removed.parent(), removed.row(), removed.row());
 }
 
 void RegistryItemModel::endRemoveNode()
@@ -300,28 +315,29 @@ void RegistryItemModel::endRemoveNode()
         endRemoveRows();
 }
 
-// A commit changes what differs from the defaults below and above the
-// committed node: their rows are painted anew.
+// A commit changes values and what differs from the defaults below and above
+// the committed node: their rows are announced anew.
 void RegistryItemModel::refreshCommitted(const QString &inKey)
 {
     if (m_resetDepth || !m_registry)
         return;
     const Node *committed = m_registry->node(NodePath(inKey));
-    if (!committed)
+    const QModelIndex top = indexOfNode(committed);
+    if (!top.isValid())
         return;
-    QList<QModelIndex> pending{indexOfNode(committed)};
+    QList<QModelIndex> pending{top};
     while (!pending.isEmpty()) {
         const QModelIndex parent = pending.takeLast();
         const int rows = rowCount(parent);
-        if (rows > 0) {
-            emit dataChanged(index(0, 0, parent), index(rows - 1, 0, parent));
-            for (int row = 0; row < rows; ++row) {
-                const QModelIndex child = index(row, 0, parent);
-                if (rowCount(child) > 0)
-                    pending.append(child);
-            }
+        if (rows == 0)
+            continue;
+        emit dataChanged(index(0, NameColumn, parent), index(rows - 1, DefaultColumn, parent));
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex child = index(row, NameColumn, parent);
+            if (rowCount(child) > 0)
+                pending.append(child);
         }
     }
-    for (QModelIndex above = indexOfNode(committed); above.isValid(); above = above.parent())
-        emit dataChanged(above, above);
+    for (QModelIndex above = top; above.isValid(); above = above.parent())
+        emit dataChanged(above, above.siblingAtColumn(DefaultColumn));
 }

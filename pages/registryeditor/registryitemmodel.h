@@ -5,32 +5,49 @@
 #include <QList>
 #include <QStack>
 
+#include <unordered_map>
+
 namespace Tamarin {
 class Node;
 class Registry;
 } // namespace Tamarin
 
-// The registry as a one-column tree for the item views, following the
-// registry live through its signals. Each index carries its Tamarin::Node.
+// The registry as a tree of three columns (name, value, default) with roles
+// for what the views and proxies ask: it adapts the library and holds no
+// policy; filtering, favourites and search are proxies over it. It follows
+// the registry live through its paired signals, and every index carries its
+// Tamarin::Node.
 //
 // A node that the registry created but has not committed yet is not shown:
-// it appears when the commit announces it. With the favourites filter on, an
-// insertion or a removal can make directories above it appear or disappear;
-// the model announces the highest such directory instead of the node.
-class RegistryItemModel : public QAbstractItemModel
+// it appears when the commit announces it.
+class RegistryItemModel final : public QAbstractItemModel
 {
     Q_OBJECT
 
 public:
+    enum Column { NameColumn = 0, ValueColumn, DefaultColumn, ColumnCount };
+
+    enum Role {
+        ValueRole = Qt::UserRole + 1, // a key's value as the user enters it (secrets in plain text)
+        DefaultRole,                  // a key's default; null when it has none
+        TypeRole,                     // a key's value type (Tamarin::ValueType); -1 for a directory
+        RegexpRole,                   // a key's regular expression
+        DescriptionRole,
+        ModifiedRole,   // differs from the defaults: a changed key, a directory the user made or one holding a change
+        FavouriteRole,  // a favourite by its own mark or a directory's above it, and not hidden by a directory above
+        CustomRole,     // made by the user: not in the platform's defaults
+        DirectoryRole,
+        PathRole,       // "root/..."
+        SearchTextRole, // path and description (descriptionOf), in lower case
+    };
+
     explicit RegistryItemModel(QObject *parent = nullptr);
 
     void setRegistry(Tamarin::Registry *registry);
     Tamarin::Registry *registry() const { return m_registry; }
-    bool favoritesOnly() const { return m_favoritesOnly; }
 
     Tamarin::Node *node(const QModelIndex &index) const;
-    QModelIndex indexOfNode(const Tamarin::Node *node) const;
-    QModelIndex indexOfChild(const QModelIndex &parent, const QString &name) const;
+    QModelIndex indexOfNode(const Tamarin::Node *node, int column = NameColumn) const;
     QModelIndex indexOfPath(const QString &path) const;
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
@@ -38,51 +55,52 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-public slots:
-    void showFavoriteSettings(bool inShowFavoriteOnly);
+    // A node's description in the editor's language (QLocale()), else in
+    // English: the tool tips, DescriptionRole and what a search looks in.
+    static QString descriptionOf(const Tamarin::Node *node);
+    // The language changed: the headers and the descriptions a search looks
+    // in are those of the new one.
+    void languageChanged();
 
-protected slots:
+private slots:
     void beginResetRegistry();
     void endResetRegistry();
     void beginInsertNode(const Tamarin::Node *inNode);
     void endInsertNode();
     void beginRemoveNode(const Tamarin::Node *inNode);
     void endRemoveNode();
-
-private slots:
     void refreshCommitted(const QString &inKey);
 
 private:
-    // How the tree looks: as it is, with one pending node counted in (an
-    // insertion about to happen) or left out (a removal about to happen).
-    struct View {
-        const Tamarin::Node *included = nullptr;
-        const Tamarin::Node *excluded = nullptr;
+    struct Rows {
+        QList<Tamarin::Node *> children;      // the children shown, in order
+        QHash<const Tamarin::Node *, int> row; // each one's position
+        QList<QString> searchTexts;           // by row, made when first asked for
     };
 
-    const QList<Tamarin::Node *> &shownChildren(const Tamarin::Node *dir) const;
-    QList<Tamarin::Node *> computeChildren(const Tamarin::Node *dir) const;
-    bool counts(const Tamarin::Node *node) const;
-    bool favoriteBelow(const Tamarin::Node *node) const;
-    bool isShownFavorite(const Tamarin::Node *node) const;
+    const Rows &rowsOf(const Tamarin::Node *dir) const;
+    bool isShown(const Tamarin::Node *node) const;
     int rowOf(const Tamarin::Node *node) const;
-    // The highest node on the way from the top to node whose presence differs
-    // between now and the given view; null when nothing shown changes.
-    const Tamarin::Node *firstChangeOnPath(const Tamarin::Node *node, const View &other, bool appears);
-    void useView(const View &view) const;
+    const Tamarin::Node *dirOf(const QModelIndex &parent) const;
+    QVariant display(const Tamarin::Node *node, int column) const;
+    QString searchText(const Tamarin::Node *node, int row) const;
     void forgetComputed() const;
 
     Tamarin::Registry *m_registry = nullptr; // not owned
-    bool m_favoritesOnly = true;
     int m_resetDepth = 0;
     QStack<bool> m_openInsertions; // whether each announced insertion began rows
     QStack<bool> m_openRemovals;
+    // The created node an announced insertion is about to add; counted in
+    // while its row is worked out.
+    const Tamarin::Node *m_arriving = nullptr;
 
-    // Computed on demand and forgotten at every change of structure.
-    mutable View m_view;
-    mutable QHash<const Tamarin::Node *, QList<Tamarin::Node *>> m_children;
-    mutable QHash<const Tamarin::Node *, bool> m_favoriteBelow;
+    // Worked out on demand and forgotten at every change of structure. The
+    // views and proxies ask for the rows of one directory many times over:
+    // the last one asked for is kept at hand (the map keeps its entries in
+    // place).
+    mutable std::unordered_map<const Tamarin::Node *, Rows> m_rows;
+    mutable const Tamarin::Node *m_lastDir = nullptr;
+    mutable const Rows *m_lastRows = nullptr;
 };

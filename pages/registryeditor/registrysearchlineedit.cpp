@@ -38,10 +38,26 @@ bool endsTyping(int key)
 void RegistrySearchLineEdit::keyPressEvent(QKeyEvent *event)
 {
     // While the list is open these keys choose or dismiss a word: the
-    // completer handles them.
+    // completer handles them. Return with no word chosen in the list is the
+    // field's own: the next match.
     QAbstractItemView *popup = m_completer ? m_completer->popup() : nullptr;
     if (popup && popup->isVisible() && endsTyping(event->key())) {
-        event->ignore();
+        const bool ownReturn = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            && !popup->currentIndex().isValid();
+        if (!ownReturn) {
+            event->ignore();
+            return;
+        }
+        popup->hide();
+    }
+    // Escape empties the field; an empty field lets it go on to the window.
+    if (event->key() == Qt::Key_Escape) {
+        if (text().isEmpty()) {
+            event->ignore();
+        } else {
+            clear();
+            event->accept();
+        }
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -56,6 +72,8 @@ void RegistrySearchLineEdit::keyPressEvent(QKeyEvent *event)
         popup->hide();
         return;
     }
+    // No word is taken for the user: the tree already shows what matches,
+    // and Return goes to the next match. Down chooses a word from the list.
     m_completer->complete();
-    popup->setCurrentIndex(m_completer->completionModel()->index(0, 0));
+    popup->setCurrentIndex(QModelIndex());
 }

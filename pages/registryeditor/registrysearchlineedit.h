@@ -5,7 +5,7 @@
 class RegistrySearchCompleter;
 
 // The search field of the registry tree: each keystroke offers the names that
-// contain what has been typed so far.
+// contain what has been typed so far; Escape empties it.
 class RegistrySearchLineEdit : public QLineEdit
 {
     Q_OBJECT

@@ -1,51 +1,57 @@
 #pragma once
 
-#include <QList>
 #include <QWidget>
 
-#include <nodepath.h>
-
-class AutoSelectEventFilter;
 class EditingSession;
-class QAction;
+class FavouritesProxyModel;
 class QCheckBox;
-class QItemSelection;
 class QLabel;
-class QLineEdit;
-class QMenu;
-class QModelIndex;
-class QPushButton;
 class QTreeView;
 class RegistryItemModel;
-class RegistrySearchLineEdit;
+class SettingCommands;
+class SettingHelpText;
+class SettingsFilterProxyModel;
+class SettingsSearchBar;
+class SettingValuePanel;
+class TreeStateKeeper;
 
 namespace Tamarin {
 class Node;
-class NodeKey;
-class Registry;
-} // namespace Tamarin
+}
 
-// Browses and edits the settings registry: the tree with its search, the value
-// of the selected setting and the actions of the context menu. Every change
-// is a step of the session's edits (ProfileEdits), committed at once; a value
-// typed into the value field is one step until the field is left.
-//
-// Keys: F2, or Return on a selected setting, moves to the value field; there
-// Return ends the edit and Escape puts back the value the edit began with.
-class RegistryTreeView : public QWidget
+// The registry page's editor: the settings tree over the registry (the item
+// model, the favourites and the search and "only modified" filters), the
+// search row, the legend of the modified mark, and the value of the selected
+// setting. It puts those parts together; each does its own job.
+class RegistryTreeView final : public QWidget
 {
     Q_OBJECT
 
 public:
-    // session is not owned and outlives the view.
     explicit RegistryTreeView(EditingSession *session, QWidget *parent = nullptr);
     ~RegistryTreeView() override;
 
-    void setFocusValueField(bool focus) { m_focusValueField = focus; }
-    // Ctrl+F: the cursor in the search field, its text selected.
+    QTreeView *tree() const { return m_tree; }
+    RegistryItemModel *model() const { return m_model; }
+    SettingsFilterProxyModel *filter() const { return m_filter; }
+    SettingValuePanel *valuePanel() const { return m_valuePanel; }
+    SettingCommands *commands() const { return m_commands; }
+
+    // The row that shows the node at path ("root/..."); invalid when the
+    // tree does not show it.
+    QModelIndex indexOfPath(const QString &path) const;
+    // The path of the node selected, empty when none.
+    QString selectedPath() const;
+    // Selects the node at path when the tree shows it, opening the
+    // directories above it.
+    bool selectPath(const QString &path);
+    // Selects the node at path for someone who asked to go there (the
+    // finish page's lists): when the tree hides it, the search is cleared
+    // and every setting shown first. The focus goes to the tree.
+    bool showPath(const QString &path);
     void focusSearch();
-    // Sets all texts; the view keeps them when the language changes later.
-    virtual void retranslateUi();
+    // Sets all texts; again at each change of language.
+    void retranslateUi();
 
 signals:
     void newContextInfos(QString inInfos);
@@ -53,74 +59,39 @@ signals:
 protected:
     void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
-    void saveViewState();
-    void restoreViewState();
     void adjustTarget();
-    void findNext();
     void expandRoot();
     void toggleShowAll(bool inChecked);
-    void selectInsertedRows(const QModelIndex &inParent, int inStart, int inEnd);
-    void displayContextMenu(const QPoint &inPos);
-    void resetToDefaultCurrentIndex();
-    void deleteCurrentIndex();
-    void createDirAtCurrentIndex();
-    void createKeyAtCurrentIndex();
-    void changeKeyInfosAfterNewSelection(const QItemSelection &inSelected, const QItemSelection &inDeselected);
-    void changeSelectedKeyValue(const QString &inValue);
-    void changeSelectedKeyValueAfterCommit(const QString &inCommitedKey);
-    void adjustValueColor(const QString &inValue);
+    void toggleOnlyModified(bool inChecked);
+    void search(const QString &text);
+    void findNext();
+    void showSelection();
+    void describeSelection();
+    void showMatchCount();
+    void showMenuAtCurrentRow();
 
 private:
-    Tamarin::Node *currentNode() const;
-    // The one selected row; invalid unless exactly one row is selected.
+    Tamarin::Node *nodeAt(const QModelIndex &index) const;
     QModelIndex selectedIndex() const;
-    Tamarin::NodeKey *selectedKey() const;
-    void showSelection();
-    void updateContextInfos(const Tamarin::Node *node);
-    void createAtCurrentIndex(int kind, QAction *action);
-    QString askNewName(const QString &caption, const QString &proposed);
-    QModelIndex findMatch(const QModelIndex &start, const QString &text) const;
-    void collectExpanded(const QModelIndex &parent, QList<Tamarin::NodePath> &paths) const;
-    QList<Tamarin::NodePath> selectedPaths() const;
-    void selectOnly(const QModelIndex &index);
-    // The edit of the value field ends: the next one is a step of its own.
-    void finishValueEdit();
-    // Escape in the value field: the key's value as the edit found it.
-    void revertValueEdit();
 
-    QList<Tamarin::NodePath> m_expandedPaths;
-    QList<Tamarin::NodePath> m_selectedPaths;
-    // What a reset could not bring back, kept for the next reset: a platform
-    // change resets twice, and the user's own nodes return only with the
-    // second reset.
-    QList<Tamarin::NodePath> m_missingExpandedPaths;
-    QList<Tamarin::NodePath> m_shownInsteadOfSelected;
-
-    EditingSession *m_session = nullptr;     // not owned
-    Tamarin::Registry *m_registry = nullptr; // not owned: the session's
-    QLabel *m_platformCaption = nullptr;
+    EditingSession *m_session = nullptr; // not owned: the application owns the session
+    RegistryItemModel *m_model = nullptr;           // owned through the object tree
+    FavouritesProxyModel *m_favourites = nullptr;   // owned through the object tree
+    SettingsFilterProxyModel *m_filter = nullptr;   // owned through the object tree
+    SettingHelpText *m_help = nullptr;              // owned through the object tree
+    QLabel *m_platformCaption = nullptr;            // the widgets are owned through the widget tree
     QLabel *m_platformLabel = nullptr;
-    QLabel *m_searchCaption = nullptr;
-    RegistrySearchLineEdit *m_searchField = nullptr;
-    QPushButton *m_nextButton = nullptr;
-    QTreeView *m_tree = nullptr;
-    AutoSelectEventFilter *m_autoSelect = nullptr; // owned through the object tree
-    RegistryItemModel *m_model = nullptr; // owned through the object tree
-    QMenu *m_dirMenu = nullptr;
-    QMenu *m_keyMenu = nullptr;
-    QAction *m_resetAction = nullptr;
-    QAction *m_deleteAction = nullptr;
-    QAction *m_newDirAction = nullptr;
-    QAction *m_newKeyAction = nullptr;
-    QLabel *m_valueCaption = nullptr;
-    QLineEdit *m_valueField = nullptr;
     QCheckBox *m_showAllBox = nullptr;
-    bool m_creating = false;
-    Tamarin::NodePath m_createdPath;
-    bool m_focusValueField = true;
-    // The selected key's value when the current edit of the field began.
-    QString m_valueBeforeEdit;
+    QCheckBox *m_onlyModifiedBox = nullptr;
+    SettingsSearchBar *m_searchBar = nullptr;
+    QTreeView *m_tree = nullptr;
+    QLabel *m_legendMark = nullptr;
+    QLabel *m_legend = nullptr;
+    SettingValuePanel *m_valuePanel = nullptr;
+    SettingCommands *m_commands = nullptr;
+    TreeStateKeeper *m_stateKeeper = nullptr;       // owned through the object tree
+    bool m_countPending = false;
+    bool m_described = false; // the help shows what describeSelection() said
 };

@@ -83,6 +83,12 @@ void DefaultsLoader::loadDefaultSet(Registry &registry, quint32 versionFlag, con
     loadClientKits(registry, autoUpdateDir, Platform(versionFlag));
 }
 
+void DefaultsLoader::loadBuiltInSet(Registry &registry, quint32 versionFlag, const QString &config)
+{
+    registry.m_config = config;
+    loadDefaultSet(registry, versionFlag, QString());
+}
+
 void DefaultsLoader::loadSource(Registry &registry, const QString &base, const QString &path,
                                 const Platform &platform)
 {

@@ -32,6 +32,9 @@ public:
     void loadClientKits(Registry &registry, const QString &base, const Platform &platform);
     // One plain defaults file from an open device; name labels the messages.
     static void loadFile(Registry &registry, QIODevice *device, const QString &name);
+    // The built-in set of one OS version alone, without client kits, read in
+    // configuration config into an empty registry.
+    void loadBuiltInSet(Registry &registry, quint32 versionFlag, const QString &config);
 
 private:
     void loadDefaultSet(Registry &registry, quint32 versionFlag, const QString &autoUpdateDir);

@@ -52,6 +52,13 @@
     </message>
 </context>
 <context>
+    <name>BoolValueEditor</name>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+</context>
+<context>
     <name>BriskMainWindow</name>
     <message>
         <source>S&amp;creenshot</source>
@@ -115,6 +122,14 @@
     <message>
         <source>Remove the file</source>
         <translation>Datei entfernen</translation>
+    </message>
+    <message>
+        <source>Details of %1</source>
+        <translation>Details von %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
     </message>
 </context>
 <context>
@@ -201,6 +216,13 @@
     </message>
 </context>
 <context>
+    <name>DateValueEditor</name>
+    <message>
+        <source>(none)</source>
+        <translation>(kein Datum)</translation>
+    </message>
+</context>
+<context>
     <name>DefaultConnectionEditor</name>
     <message>
         <source>Type:</source>
@@ -221,6 +243,10 @@
     <message>
         <source>&lt;none&gt;</source>
         <translation>&lt;keiner&gt;</translation>
+    </message>
+    <message>
+        <source>Connection type</source>
+        <translation>Verbindungstyp</translation>
     </message>
 </context>
 <context>
@@ -398,6 +424,22 @@
         <source>Please, confirm you want to remove:&lt;br&gt;&lt;br&gt;%1</source>
         <translation>Bitte bestätigen Sie, dass Sie Folgendes entfernen möchten:&lt;br&gt;&lt;br&gt;%1</translation>
     </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
 </context>
 <context>
     <name>FileSummary</name>
@@ -506,6 +548,26 @@
     </message>
 </context>
 <context>
+    <name>IndexView</name>
+    <message>
+        <source>not visited yet</source>
+        <translation>noch nicht besucht</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>visited</source>
+        <translation>besucht</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a page&apos;s name, then whether it was visited or changed</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>MFile</name>
     <message>
         <source>%1 Bytes</source>
@@ -552,6 +614,13 @@
     <message>
         <source>Please note you didn&apos;t provide a server for the connection.</source>
         <translation>Bitte beachten Sie: Für die Verbindung ist kein Server angegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>ModifiedMark</name>
+    <message>
+        <source>Bold with a pencil: differs from the default</source>
+        <translation>Fett mit Stift: weicht vom Standardwert ab</translation>
     </message>
 </context>
 <context>
@@ -602,6 +671,28 @@
     <message>
         <source>New UUID</source>
         <translation>Neue UUID</translation>
+    </message>
+</context>
+<context>
+    <name>NumberValueEditor</name>
+    <message>
+        <source>(none)</source>
+        <translation>(kein Wert)</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordHashEditor</name>
+    <message>
+        <source>Set password…</source>
+        <translation>Passwort festlegen…</translation>
+    </message>
+    <message>
+        <source>No password</source>
+        <translation>Kein Passwort</translation>
+    </message>
+    <message>
+        <source>A password is set</source>
+        <translation>Ein Passwort ist festgelegt</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1182,14 @@
             <numerusform>%n Probleme, die Sie prüfen sollten, bevor das Profil an die Clients geht:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Review of the profile</source>
+        <translation>Überprüfung des Profils</translation>
+    </message>
+    <message>
+        <source>Changes or XML</source>
+        <translation>Änderungen oder XML</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSaver</name>
@@ -1183,6 +1282,42 @@
     </message>
 </context>
 <context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>Rirezav Ivuzov</source>
+        <translation>Rirezav Ivuzov</translation>
+    </message>
+    <message>
+        <source>Unsaved work of an editor that ended unexpectedly could not be read. It is kept in %1.</source>
+        <translation>Nicht gespeicherte Arbeit eines unerwartet beendeten Editors konnte nicht gelesen werden. Sie bleibt in %1 erhalten.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>The editor ended unexpectedly and kept unsaved work:</source>
+        <translation>Der Editor wurde unerwartet beendet und hat nicht gespeicherte Arbeit aufbewahrt:</translation>
+    </message>
+    <message>
+        <source>%1, OS %2, last kept %3</source>
+        <comment>profile file, OS versions, date and time</comment>
+        <translation>%1, Betriebssystem %2, zuletzt aufbewahrt %3</translation>
+    </message>
+    <message>
+        <source>Restore it, or discard it for good?</source>
+        <translation>Möchten Sie sie wiederherstellen oder endgültig verwerfen?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The unsaved work could not be restored. It is kept in %1.</source>
+        <translation>Die nicht gespeicherte Arbeit konnte nicht wiederhergestellt werden. Sie bleibt in %1 erhalten.</translation>
+    </message>
+</context>
+<context>
     <name>RegistryEditorFrame</name>
     <message>
         <source>Registry Editor</source>
@@ -1203,35 +1338,27 @@
 <context>
     <name>RegistryItemModel</name>
     <message>
-        <source>Registry settings</source>
-        <translation>Einstellungen der Registrierung</translation>
+        <source>(custom)</source>
+        <translation>(eigene)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standardwert</translation>
     </message>
 </context>
 <context>
     <name>RegistryTreeView</name>
     <message>
-        <source>Search:</source>
-        <translation>Suchen:</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>&amp;Nächster</translation>
-    </message>
-    <message>
-        <source>Reset to default</source>
-        <translation>Auf Standardwert zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Value:</source>
-        <translation>Wert:</translation>
-    </message>
-    <message>
         <source>Show all settings</source>
-        <translation>Alle Einstellungen anzeigen</translation>
+        <translation>Alle anzeigen</translation>
     </message>
     <message>
         <source>Platform:</source>
@@ -1254,76 +1381,16 @@
         <translation>Nur die wichtigsten Einstellungen werden angezeigt.</translation>
     </message>
     <message>
-        <source>Name:</source>
-        <translation>Name:</translation>
+        <source>Show only modified</source>
+        <translation>Nur geänderte</translation>
     </message>
     <message>
-        <source>Please provide a name</source>
-        <translation>Bitte geben Sie einen Namen an</translation>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>new directory</source>
-        <translation>neues Verzeichnis</translation>
-    </message>
-    <message>
-        <source>new setting</source>
-        <translation>neue Einstellung</translation>
-    </message>
-    <message>
-        <source>New directory</source>
-        <translation>Neues Verzeichnis</translation>
-    </message>
-    <message>
-        <source>New setting</source>
-        <translation>Neue Einstellung</translation>
-    </message>
-    <message>
-        <source>An error occured</source>
-        <translation>Ein Fehler ist aufgetreten</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Registry Editor&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Registrierungseditor&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Here is a selection of the most useful settings from the client&apos;s registry.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Hier sehen Sie eine Auswahl der wichtigsten Einstellungen aus der Registrierung des Clients.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Check &apos;Show all settings&apos; to extend the selection to all registry settings.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Aktivieren Sie „Alle Einstellungen anzeigen“, um alle Einstellungen der Registrierung zu sehen.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;The right-click menu gives you access to a few actions.  Note: only newly created settings can be deleted.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Über das Kontextmenü (rechte Maustaste) erreichen Sie weitere Aktionen. Hinweis: Nur neu erstellte Einstellungen können gelöscht werden.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;The green color highlights modifications.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Grün hervorgehoben sind Änderungen.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;The red color indicates an error.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Rot kennzeichnet einen Fehler.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;If a setting is unchanged, the default value will be used.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Für eine unveränderte Einstellung gilt ihr Standardwert.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;directory: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Verzeichnis: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>setting: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation>Einstellung: &lt;b&gt;%1&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;type:&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;Typ:&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;default:&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;regexp:&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;Standardwert:&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Regulärer Ausdruck:&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;</translation>
+        <source>Modified mark</source>
+        <translation>Änderungsmarkierung</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1454,246 @@
     <message>
         <source>kept</source>
         <translation>beibehalten</translation>
+    </message>
+</context>
+<context>
+    <name>SecretValueEditor</name>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Verbergen</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>Passwort verbergen</translation>
+    </message>
+</context>
+<context>
+    <name>SetPasswordDialog</name>
+    <message>
+        <source>Set password of %1</source>
+        <translation>Passwort von %1 festlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm:</source>
+        <translation>&amp;Bestätigen:</translation>
+    </message>
+    <message>
+        <source>Only a hash of the password is kept. Leave both empty to remove the password.</source>
+        <translation>Vom Passwort wird nur ein Hash aufbewahrt. Lassen Sie beide Felder leer, um das Passwort zu entfernen.</translation>
+    </message>
+    <message>
+        <source>The two entries differ.</source>
+        <translation>Die beiden Eingaben unterscheiden sich.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCommands</name>
+    <message>
+        <source>Reset to default</source>
+        <translation>Auf Standardwert zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset all below…</source>
+        <translation>Alles darunter zurücksetzen…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>New directory</source>
+        <translation>Neues Verzeichnis</translation>
+    </message>
+    <message>
+        <source>New setting</source>
+        <translation>Neue Einstellung</translation>
+    </message>
+    <message>
+        <source>What you created stays.</source>
+        <translation>Was Sie erstellt haben, bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Reset all below</source>
+        <translation>Alles darunter zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Please provide a name</source>
+        <translation>Bitte geben Sie einen Namen an</translation>
+    </message>
+    <message>
+        <source>new directory</source>
+        <translation>neues Verzeichnis</translation>
+    </message>
+    <message>
+        <source>new setting</source>
+        <translation>neue Einstellung</translation>
+    </message>
+    <message>
+        <source>1 setting below %1 goes back to its default.</source>
+        <translation>1 Einstellung unter %1 wird auf ihren Standardwert zurückgesetzt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings below %1 go back to their defaults.</source>
+        <translation>
+            <numerusform>%n Einstellung unter %1 wird auf ihren Standardwert zurückgesetzt.</numerusform>
+            <numerusform>%n Einstellungen unter %1 werden auf ihre Standardwerte zurückgesetzt.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingHelpText</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Registry Editor&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Registrierungseditor&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Here is a selection of the most useful settings from the client&apos;s registry.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Hier sehen Sie eine Auswahl der wichtigsten Einstellungen aus der Registrierung des Clients.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Check &apos;Show all settings&apos; to extend the selection to all registry settings.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Aktivieren Sie „Alle anzeigen“, um alle Einstellungen der Registrierung zu sehen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The right-click menu gives you access to a few actions.  Note: only newly created settings can be deleted.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Über das Kontextmenü (rechte Maustaste) erreichen Sie weitere Aktionen. Hinweis: Nur neu erstellte Einstellungen können gelöscht werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Modified settings are shown in bold, with a pencil in front of their names.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Geänderte Einstellungen erscheinen fett, mit einem Stift vor ihrem Namen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A value that is not accepted stays in its field, with the reason beside it, and is not kept.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ein nicht akzeptierter Wert bleibt mit dem Grund daneben in seinem Feld stehen und wird nicht übernommen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If a setting is unchanged, the default value will be used.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Für eine unveränderte Einstellung gilt ihr Standardwert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Keys: Ctrl+F searches, F2 or Return edits the selected setting, Return keeps the value, Escape leaves it unchanged, Delete removes a setting you created.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tasten: Strg+F sucht, F2 oder Eingabetaste bearbeitet die ausgewählte Einstellung, die Eingabetaste übernimmt den Wert, Esc lässt ihn unverändert, Entf löscht eine von Ihnen erstellte Einstellung.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;directory: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Verzeichnis: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>setting: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Einstellung: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;type:&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;Typ:&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;allowed:&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;Zulässig:&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;default:&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;regexp:&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;Standardwert:&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Regulärer Ausdruck:&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Default by OS version&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Standardwert je Betriebssystemversion&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;i&gt;Reading the defaults of every OS version…&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;i&gt;Die Standardwerte aller Betriebssystemversionen werden gelesen…&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Not in: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nicht enthalten in: %1&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SettingValuePanel</name>
+    <message>
+        <source>Not accepted</source>
+        <translation>Nicht akzeptiert</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Reset to default</source>
+        <translation>Auf Standardwert zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Value of %1</source>
+        <translation>Wert von %1</translation>
+    </message>
+    <message>
+        <source>Not accepted: enter %1.</source>
+        <translation>Nicht akzeptiert: Erwartet wird %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSearchBar</name>
+    <message>
+        <source>Search:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Names, paths and descriptions</source>
+        <translation>Namen, Pfade und Beschreibungen</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Nächster</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>Nächster Treffer</translation>
+    </message>
+    <message>
+        <source>Names that contain the search</source>
+        <translation>Namen, die den Suchbegriff enthalten</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 Treffer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1940,85 @@
     <message>
         <source>Exit</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+</context>
+<context>
+    <name>ValueRule</name>
+    <message>
+        <source>on (%1) or off (%2)</source>
+        <translation>ein (%1) oder aus (%2)</translation>
+    </message>
+    <message>
+        <source>one of: %1</source>
+        <translation>einer von: %1</translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation>die Zahl %1</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>eine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>a date written year-month-day, such as 2024-05-31</source>
+        <translation>ein Datum in der Form Jahr-Monat-Tag, etwa 2024-05-31</translation>
+    </message>
+    <message>
+        <source>a password</source>
+        <translation>ein Passwort</translation>
+    </message>
+    <message>
+        <source>a password, of which only a hash is kept</source>
+        <translation>ein Passwort, von dem nur ein Hash aufbewahrt wird</translation>
+    </message>
+    <message>
+        <source>nothing: this setting takes no value</source>
+        <translation>nichts: Diese Einstellung nimmt keinen Wert an</translation>
+    </message>
+    <message>
+        <source>an IPv4 address such as 192.168.0.10</source>
+        <translation>eine IPv4-Adresse wie 192.168.0.10</translation>
+    </message>
+    <message>
+        <source>an IPv6 address such as fe80::1</source>
+        <translation>eine IPv6-Adresse wie fe80::1</translation>
+    </message>
+    <message>
+        <source>an IPv4 or IPv6 address such as 192.168.0.10 or fe80::1</source>
+        <translation>eine IPv4- oder IPv6-Adresse wie 192.168.0.10 oder fe80::1</translation>
+    </message>
+    <message>
+        <source>a UUID such as {6fe6a723-55a1-5801-ad2e-7c2738993e0a}</source>
+        <translation>eine UUID wie {6fe6a723-55a1-5801-ad2e-7c2738993e0a}</translation>
+    </message>
+    <message>
+        <source>one character that is not a digit</source>
+        <translation>ein Zeichen, das keine Ziffer ist</translation>
+    </message>
+    <message>
+        <source>a decimal number with a point, such as 1.5</source>
+        <translation>eine Dezimalzahl mit Punkt, etwa 1.5</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>any text</source>
+        <translation>beliebiger Text</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>%1 matching the pattern %2</source>
+        <translation>%1, passend zum Muster %2</translation>
     </message>
 </context>
 <context>

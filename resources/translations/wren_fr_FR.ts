@@ -52,6 +52,13 @@
     </message>
 </context>
 <context>
+    <name>BoolValueEditor</name>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+</context>
+<context>
     <name>BriskMainWindow</name>
     <message>
         <source>S&amp;creenshot</source>
@@ -115,6 +122,14 @@
     <message>
         <source>Remove the file</source>
         <translation>Retirer le fichier</translation>
+    </message>
+    <message>
+        <source>Details of %1</source>
+        <translation>Détails de %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
     </message>
 </context>
 <context>
@@ -201,6 +216,13 @@
     </message>
 </context>
 <context>
+    <name>DateValueEditor</name>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune date)</translation>
+    </message>
+</context>
+<context>
     <name>DefaultConnectionEditor</name>
     <message>
         <source>Type:</source>
@@ -221,6 +243,10 @@
     <message>
         <source>&lt;none&gt;</source>
         <translation>&lt;aucun&gt;</translation>
+    </message>
+    <message>
+        <source>Connection type</source>
+        <translation>Type de connexion</translation>
     </message>
 </context>
 <context>
@@ -398,6 +424,22 @@
         <source>Please, confirm you want to remove:&lt;br&gt;&lt;br&gt;%1</source>
         <translation>Veuillez confirmer le retrait de&#xa0;:&lt;br&gt;&lt;br&gt;%1</translation>
     </message>
+    <message>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
 </context>
 <context>
     <name>FileSummary</name>
@@ -506,6 +548,26 @@
     </message>
 </context>
 <context>
+    <name>IndexView</name>
+    <message>
+        <source>not visited yet</source>
+        <translation>pas encore visitée</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>modifiée</translation>
+    </message>
+    <message>
+        <source>visited</source>
+        <translation>visitée</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a page&apos;s name, then whether it was visited or changed</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>MFile</name>
     <message>
         <source>%1 Bytes</source>
@@ -552,6 +614,13 @@
     <message>
         <source>Please note you didn&apos;t provide a server for the connection.</source>
         <translation>Veuillez noter qu&apos;aucun serveur n&apos;est indiqué pour la connexion.</translation>
+    </message>
+</context>
+<context>
+    <name>ModifiedMark</name>
+    <message>
+        <source>Bold with a pencil: differs from the default</source>
+        <translation>En gras avec un crayon&#xa0;: diffère de la valeur par défaut</translation>
     </message>
 </context>
 <context>
@@ -602,6 +671,28 @@
     <message>
         <source>New UUID</source>
         <translation>Nouvel UUID</translation>
+    </message>
+</context>
+<context>
+    <name>NumberValueEditor</name>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune valeur)</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordHashEditor</name>
+    <message>
+        <source>Set password…</source>
+        <translation>Définir le mot de passe…</translation>
+    </message>
+    <message>
+        <source>No password</source>
+        <translation>Aucun mot de passe</translation>
+    </message>
+    <message>
+        <source>A password is set</source>
+        <translation>Un mot de passe est défini</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1182,14 @@
             <numerusform>%n problèmes à examiner avant que le profil parte vers les clients&#xa0;:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Review of the profile</source>
+        <translation>Vérification du profil</translation>
+    </message>
+    <message>
+        <source>Changes or XML</source>
+        <translation>Modifications ou XML</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSaver</name>
@@ -1183,6 +1282,42 @@
     </message>
 </context>
 <context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>Rirezav Ivuzov</source>
+        <translation>Rirezav Ivuzov</translation>
+    </message>
+    <message>
+        <source>Unsaved work of an editor that ended unexpectedly could not be read. It is kept in %1.</source>
+        <translation>Le travail non enregistré d&apos;un éditeur qui s&apos;est arrêté de façon inattendue n&apos;a pas pu être lu. Il est conservé dans %1.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>The editor ended unexpectedly and kept unsaved work:</source>
+        <translation>L&apos;éditeur s&apos;est arrêté de façon inattendue et a conservé du travail non enregistré&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1, OS %2, last kept %3</source>
+        <comment>profile file, OS versions, date and time</comment>
+        <translation>%1, système %2, dernière sauvegarde %3</translation>
+    </message>
+    <message>
+        <source>Restore it, or discard it for good?</source>
+        <translation>Voulez-vous le restaurer ou le supprimer définitivement&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>The unsaved work could not be restored. It is kept in %1.</source>
+        <translation>Le travail non enregistré n&apos;a pas pu être restauré. Il est conservé dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>RegistryEditorFrame</name>
     <message>
         <source>Registry Editor</source>
@@ -1203,35 +1338,27 @@
 <context>
     <name>RegistryItemModel</name>
     <message>
-        <source>Registry settings</source>
-        <translation>Paramètres du registre</translation>
+        <source>(custom)</source>
+        <translation>(personnalisé)</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Valeur par défaut</translation>
     </message>
 </context>
 <context>
     <name>RegistryTreeView</name>
     <message>
-        <source>Search:</source>
-        <translation>Rechercher&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>&amp;Suivant</translation>
-    </message>
-    <message>
-        <source>Reset to default</source>
-        <translation>Rétablir la valeur par défaut</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Value:</source>
-        <translation>Valeur&#xa0;:</translation>
-    </message>
-    <message>
         <source>Show all settings</source>
-        <translation>Afficher tous les paramètres</translation>
+        <translation>Tout afficher</translation>
     </message>
     <message>
         <source>Platform:</source>
@@ -1254,76 +1381,16 @@
         <translation>Seuls les paramètres les plus utiles sont affichés.</translation>
     </message>
     <message>
-        <source>Name:</source>
-        <translation>Nom&#xa0;:</translation>
+        <source>Show only modified</source>
+        <translation>Modifiés seulement</translation>
     </message>
     <message>
-        <source>Please provide a name</source>
-        <translation>Veuillez indiquer un nom</translation>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
     </message>
     <message>
-        <source>new directory</source>
-        <translation>nouveau répertoire</translation>
-    </message>
-    <message>
-        <source>new setting</source>
-        <translation>nouveau paramètre</translation>
-    </message>
-    <message>
-        <source>New directory</source>
-        <translation>Nouveau répertoire</translation>
-    </message>
-    <message>
-        <source>New setting</source>
-        <translation>Nouveau paramètre</translation>
-    </message>
-    <message>
-        <source>An error occured</source>
-        <translation>Une erreur s&apos;est produite</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Registry Editor&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Éditeur du registre&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Here is a selection of the most useful settings from the client&apos;s registry.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Voici une sélection des paramètres les plus utiles du registre du client.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Check &apos;Show all settings&apos; to extend the selection to all registry settings.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Cochez « Afficher tous les paramètres » pour étendre la sélection à tous les paramètres du registre.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;The right-click menu gives you access to a few actions.  Note: only newly created settings can be deleted.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Le menu contextuel (clic droit) donne accès à quelques actions. Remarque&#xa0;: seuls les paramètres nouvellement créés peuvent être supprimés.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;The green color highlights modifications.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;La couleur verte signale les modifications.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;The red color indicates an error.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;La couleur rouge signale une erreur.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;If a setting is unchanged, the default value will be used.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Un paramètre non modifié garde sa valeur par défaut.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;directory: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;répertoire&#xa0;: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>setting: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation>paramètre&#xa0;: &lt;b&gt;%1&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;type:&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;type&#xa0;:&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;default:&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;regexp:&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;valeur par défaut&#xa0;:&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;expression régulière&#xa0;:&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;</translation>
+        <source>Modified mark</source>
+        <translation>Marque de modification</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1454,246 @@
     <message>
         <source>kept</source>
         <translation>conservé</translation>
+    </message>
+</context>
+<context>
+    <name>SecretValueEditor</name>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>Masquer le mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>SetPasswordDialog</name>
+    <message>
+        <source>Set password of %1</source>
+        <translation>Définir le mot de passe de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm:</source>
+        <translation>&amp;Confirmation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Only a hash of the password is kept. Leave both empty to remove the password.</source>
+        <translation>Seul un hachage du mot de passe est conservé. Laissez les deux champs vides pour supprimer le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The two entries differ.</source>
+        <translation>Les deux saisies diffèrent.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCommands</name>
+    <message>
+        <source>Reset to default</source>
+        <translation>Rétablir la valeur par défaut</translation>
+    </message>
+    <message>
+        <source>Reset all below…</source>
+        <translation>Tout rétablir en dessous…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>New directory</source>
+        <translation>Nouveau répertoire</translation>
+    </message>
+    <message>
+        <source>New setting</source>
+        <translation>Nouveau paramètre</translation>
+    </message>
+    <message>
+        <source>What you created stays.</source>
+        <translation>Ce que vous avez créé reste.</translation>
+    </message>
+    <message>
+        <source>Reset all below</source>
+        <translation>Tout rétablir en dessous</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Please provide a name</source>
+        <translation>Veuillez indiquer un nom</translation>
+    </message>
+    <message>
+        <source>new directory</source>
+        <translation>nouveau répertoire</translation>
+    </message>
+    <message>
+        <source>new setting</source>
+        <translation>nouveau paramètre</translation>
+    </message>
+    <message>
+        <source>1 setting below %1 goes back to its default.</source>
+        <translation>1 paramètre sous %1 revient à sa valeur par défaut.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n settings below %1 go back to their defaults.</source>
+        <translation>
+            <numerusform>%n paramètre sous %1 revient à sa valeur par défaut.</numerusform>
+            <numerusform>%n paramètres sous %1 reviennent à leurs valeurs par défaut.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingHelpText</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Registry Editor&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Éditeur du registre&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Here is a selection of the most useful settings from the client&apos;s registry.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Voici une sélection des paramètres les plus utiles du registre du client.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Check &apos;Show all settings&apos; to extend the selection to all registry settings.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Cochez « Tout afficher » pour étendre la sélection à tous les paramètres du registre.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The right-click menu gives you access to a few actions.  Note: only newly created settings can be deleted.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Le menu contextuel (clic droit) donne accès à quelques actions. Remarque&#xa0;: seuls les paramètres nouvellement créés peuvent être supprimés.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Modified settings are shown in bold, with a pencil in front of their names.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Les paramètres modifiés apparaissent en gras, précédés d&apos;un crayon.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A value that is not accepted stays in its field, with the reason beside it, and is not kept.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Une valeur refusée reste dans son champ, avec la raison à côté, et n&apos;est pas conservée.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;If a setting is unchanged, the default value will be used.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un paramètre non modifié garde sa valeur par défaut.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Keys: Ctrl+F searches, F2 or Return edits the selected setting, Return keeps the value, Escape leaves it unchanged, Delete removes a setting you created.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Touches&#xa0;: Ctrl+F recherche, F2 ou Entrée modifie le paramètre sélectionné, Entrée conserve la valeur, Échap la laisse inchangée, Suppr supprime un paramètre que vous avez créé.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;directory: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;répertoire&#xa0;: &lt;b&gt;%1&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>setting: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>paramètre&#xa0;: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;type:&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;type&#xa0;:&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;allowed:&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;autorisé&#xa0;:&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;default:&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;regexp:&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;valeur par défaut&#xa0;:&lt;/td&gt;&lt;td&gt;%1&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;expression régulière&#xa0;:&lt;/td&gt;&lt;td&gt;%2&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Default by OS version&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Valeur par défaut selon la version du système&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;i&gt;Reading the defaults of every OS version…&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;i&gt;Lecture des valeurs par défaut de chaque version du système…&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(vide)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Not in: %1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Absent de&#xa0;: %1&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SettingValuePanel</name>
+    <message>
+        <source>Not accepted</source>
+        <translation>Refusée</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Valeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reset to default</source>
+        <translation>Rétablir la valeur par défaut</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Value of %1</source>
+        <translation>Valeur de %1</translation>
+    </message>
+    <message>
+        <source>Not accepted: enter %1.</source>
+        <translation>Refusée&#xa0;: saisissez %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSearchBar</name>
+    <message>
+        <source>Search:</source>
+        <translation>Rechercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Names, paths and descriptions</source>
+        <translation>Noms, chemins et descriptions</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>Résultat suivant</translation>
+    </message>
+    <message>
+        <source>Names that contain the search</source>
+        <translation>Noms qui contiennent la recherche</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 résultat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n résultat</numerusform>
+            <numerusform>%n résultats</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1940,85 @@
     <message>
         <source>Exit</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+</context>
+<context>
+    <name>ValueRule</name>
+    <message>
+        <source>on (%1) or off (%2)</source>
+        <translation>activé (%1) ou désactivé (%2)</translation>
+    </message>
+    <message>
+        <source>one of: %1</source>
+        <translation>l&apos;une des valeurs&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation>le nombre %1</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>un nombre entier de %1 à %2</translation>
+    </message>
+    <message>
+        <source>a date written year-month-day, such as 2024-05-31</source>
+        <translation>une date écrite année-mois-jour, par exemple 2024-05-31</translation>
+    </message>
+    <message>
+        <source>a password</source>
+        <translation>un mot de passe</translation>
+    </message>
+    <message>
+        <source>a password, of which only a hash is kept</source>
+        <translation>un mot de passe, dont seul un hachage est conservé</translation>
+    </message>
+    <message>
+        <source>nothing: this setting takes no value</source>
+        <translation>rien&#xa0;: ce paramètre n&apos;accepte aucune valeur</translation>
+    </message>
+    <message>
+        <source>an IPv4 address such as 192.168.0.10</source>
+        <translation>une adresse IPv4 comme 192.168.0.10</translation>
+    </message>
+    <message>
+        <source>an IPv6 address such as fe80::1</source>
+        <translation>une adresse IPv6 comme fe80::1</translation>
+    </message>
+    <message>
+        <source>an IPv4 or IPv6 address such as 192.168.0.10 or fe80::1</source>
+        <translation>une adresse IPv4 ou IPv6 comme 192.168.0.10 ou fe80::1</translation>
+    </message>
+    <message>
+        <source>a UUID such as {6fe6a723-55a1-5801-ad2e-7c2738993e0a}</source>
+        <translation>un UUID comme {6fe6a723-55a1-5801-ad2e-7c2738993e0a}</translation>
+    </message>
+    <message>
+        <source>one character that is not a digit</source>
+        <translation>un caractère qui n&apos;est pas un chiffre</translation>
+    </message>
+    <message>
+        <source>a decimal number with a point, such as 1.5</source>
+        <translation>un nombre décimal avec un point, par exemple 1.5</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>un nombre entier</translation>
+    </message>
+    <message>
+        <source>any text</source>
+        <translation>n&apos;importe quel texte</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>du texte</translation>
+    </message>
+    <message>
+        <source>%1 matching the pattern %2</source>
+        <translation>%1 correspondant au motif %2</translation>
     </message>
 </context>
 <context>

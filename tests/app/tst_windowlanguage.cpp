@@ -299,15 +299,24 @@ private slots:
         QVERIFY(selectSetting(*window, {QStringLiteral("root"), QStringLiteral("Display"), QStringLiteral("refreshRate")}));
         const auto help = [&window] { return window->view()->help()->helpText(); };
         QVERIFY2(help().contains(QStringLiteral("Refresh rate in Hz.")), qPrintable(help()));
+        // The value field is made again in the new language too.
+        const auto valueField = [&window](const QString &name) {
+            const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+            return std::any_of(widgets.cbegin(), widgets.cend(),
+                               [&name](const QWidget *widget) { return widget->accessibleName() == name; });
+        };
+        QVERIFY(valueField(QStringLiteral("Value of refreshRate")));
         const struct {
             const char *locale;
             const char *description;
-        } languages[] = {{"de_DE", "Bildwiederholfrequenz in Hz."},
-                         {"fr_FR", "Fréquence de rafraîchissement en Hz."},
-                         {"en", "Refresh rate in Hz."}};
+            const char *field;
+        } languages[] = {{"de_DE", "Bildwiederholfrequenz in Hz.", "Wert von refreshRate"},
+                         {"fr_FR", "Fréquence de rafraîchissement en Hz.", "Valeur de refreshRate"},
+                         {"en", "Refresh rate in Hz.", "Value of refreshRate"}};
         for (const auto &language : languages) {
             QVERIFY(switchTo(QString::fromLatin1(language.locale)));
             QVERIFY2(help().contains(QString::fromUtf8(language.description)), qPrintable(help()));
+            QVERIFY2(valueField(QString::fromUtf8(language.field)), language.field);
         }
     }
 
@@ -327,16 +336,19 @@ private slots:
             return all;
         };
         QVERIFY(TranslationManager::instance()->setLanguage(locale));
+        // Every page made and visited once in both windows before the texts
+        // are compared: a page's first visit changes what the index says.
         QStringList made;
         {
             auto window = makeWindow();
             QVERIFY(window);
+            walk(*window, texts);
             made = walk(*window, texts);
         }
         QVERIFY(TranslationManager::instance()->setLanguage(QStringLiteral("en")));
         auto window = makeWindow();
         QVERIFY(window);
-        walk(*window, texts); // every page made once, as in the other window
+        walk(*window, texts);
         QVERIFY(switchTo(locale));
         const QStringList switched = walk(*window, texts);
 

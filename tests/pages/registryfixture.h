@@ -1,8 +1,11 @@
 #pragma once
 
-// A small registry and helpers shared by the registry page's tests.
+// A small registry and the functions the registry page's tests share.
 
 #include "registryeditor/registryitemmodel.h"
+#include "registryeditor/registrytreeview.h"
+#include "registryeditor/settingvaluepanel.h"
+#include "registryeditor/valueeditor.h"
 
 #include <tamarin.h>
 
@@ -11,6 +14,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -58,48 +62,73 @@ T *part(const QWidget &view, const char *name)
     return view.findChild<T *>(QLatin1String(name));
 }
 
+// The editor inside a page, or the editor itself.
+inline RegistryTreeView *treeView(const QWidget &widget)
+{
+    if (auto *view = qobject_cast<RegistryTreeView *>(const_cast<QWidget *>(&widget)))
+        return view;
+    return widget.findChild<RegistryTreeView *>();
+}
+
 inline QTreeView *tree(const QWidget &view)
 {
-    return part<QTreeView>(view, "registryTree");
+    return treeView(view)->tree();
 }
 
-inline RegistryItemModel *model(const QWidget &view)
+inline QModelIndex shown(const QWidget &view, const QString &path)
 {
-    return static_cast<RegistryItemModel *>(tree(view)->model());
-}
-
-inline QLineEdit *valueField(const QWidget &view)
-{
-    return part<QLineEdit>(view, "valueField");
+    return treeView(view)->indexOfPath(path);
 }
 
 // Makes the node at path current and the only selected row, as a click does.
 inline bool select(const QWidget &view, const QString &path)
 {
-    const QModelIndex index = model(view)->indexOfPath(path);
-    tree(view)->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    return index.isValid();
+    return treeView(view)->selectPath(path);
 }
 
 inline QStringList selectedPaths(const QWidget &view)
 {
+    const QString path = treeView(view)->selectedPath();
+    return path.isEmpty() ? QStringList() : QStringList{path};
+}
+
+// The paths the tree shows, depth first.
+inline QStringList shownPaths(const QAbstractItemModel &model, const QModelIndex &parent = {})
+{
     QStringList paths;
-    const QModelIndexList selected = tree(view)->selectionModel()->selectedIndexes();
-    for (const QModelIndex &index : selected)
-        paths << model(view)->node(index)->path();
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex child = model.index(row, 0, parent);
+        paths << child.data(RegistryItemModel::PathRole).toString() << shownPaths(model, child);
+    }
     return paths;
+}
+
+inline SettingValuePanel *panel(const QWidget &view)
+{
+    return treeView(view)->valuePanel();
+}
+
+inline ValueEditor *editor(const QWidget &view)
+{
+    return panel(view)->editor();
+}
+
+// The context menu on screen, or null.
+inline QMenu *shownMenu(const QWidget &view)
+{
+    for (QMenu *menu : view.findChildren<QMenu *>()) {
+        if (menu->isVisible())
+            return menu;
+    }
+    return nullptr;
 }
 
 // Opens the context menu of the current node; the menu shown, or null.
 inline QMenu *openContextMenu(QWidget &view)
 {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), view.mapToGlobal(QPoint(5, 5)));
-    QCoreApplication::sendEvent(&view, &event);
-    for (QMenu *menu : view.findChildren<QMenu *>()) {
-        if (menu->isVisible())
-            return menu;
-    }
-    return nullptr;
+    QCoreApplication::sendEvent(treeView(view), &event);
+    return shownMenu(view);
 }
 
 inline QAction *action(const QWidget &view, const char *name)

@@ -1,17 +1,21 @@
+#include "registryeditor/favouritesproxymodel.h"
 #include "registryeditor/registryitemdelegate.h"
 #include "registryeditor/registryitemmodel.h"
+#include "registryeditor/settingsfilterproxymodel.h"
+#include "registryfixture.h"
 
 #include <tamarin.h>
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QBuffer>
+#include <QLoggingCategory>
 #include <QSignalSpy>
-#include <QStyle>
 #include <QTest>
 #include <QTreeView>
 
 using namespace Tamarin;
+using RegistryFixture::shownPaths;
 
 namespace {
 
@@ -32,16 +36,23 @@ void fill(Registry &registry)
     registry.loadDefaults(&buffer, QStringLiteral("fixture"));
 }
 
-QStringList shownPaths(const RegistryItemModel &model, const QModelIndex &parent = {})
+// The item model with both proxies over it, each checked by Qt's tester.
+struct Models
 {
-    QStringList paths;
-    for (int row = 0; row < model.rowCount(parent); ++row) {
-        const QModelIndex child = model.index(row, 0, parent);
-        paths << model.node(child)->path();
-        paths << shownPaths(model, child);
+    explicit Models(Registry *registry)
+    {
+        model.setRegistry(registry);
+        favourites.setSourceModel(&model);
+        filter.setSourceModel(&favourites);
     }
-    return paths;
-}
+
+    RegistryItemModel model;
+    FavouritesProxyModel favourites;
+    SettingsFilterProxyModel filter;
+    QAbstractItemModelTester modelTester{&model, QAbstractItemModelTester::FailureReportingMode::QtTest};
+    QAbstractItemModelTester favouritesTester{&favourites, QAbstractItemModelTester::FailureReportingMode::QtTest};
+    QAbstractItemModelTester filterTester{&filter, QAbstractItemModelTester::FailureReportingMode::QtTest};
+};
 
 } // namespace
 
@@ -50,107 +61,142 @@ class TestRegistryItemModel : public QObject
     Q_OBJECT
 
 private slots:
-    void favouritesFilterAndSwitch()
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("tamarin.kits.warning=false")); }
+
+    void favouritesAndShowAll()
     {
         Registry registry;
         fill(registry);
-        RegistryItemModel model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.setRegistry(&registry);
-        QCOMPARE(shownPaths(model), (QStringList{"/root", "/root/Display", "/root/Display/resolution"}));
+        Models models(&registry);
+        QCOMPARE(shownPaths(models.filter), (QStringList{"root", "root/Display", "root/Display/resolution"}));
+        QCOMPARE(shownPaths(models.model).size(), 11);
+        QVERIFY(!shownPaths(models.model).contains("tmp"));
 
-        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
-        model.showFavoriteSettings(false);
+        QSignalSpy resets(&models.filter, &QAbstractItemModel::modelReset);
+        models.favourites.setShowAll(true);
         QCOMPARE(resets.count(), 1);
-        QCOMPARE(shownPaths(model).size(), 11);
-        QVERIFY(!shownPaths(model).contains("/tmp"));
-        model.showFavoriteSettings(false);
+        QCOMPARE(shownPaths(models.filter), shownPaths(models.model));
+        models.favourites.setShowAll(true);
         QCOMPARE(resets.count(), 1);
     }
 
-    void lookupsAndData()
+    // Every column and role of a few rows: the model says what the library
+    // says, secrets masked where they are displayed.
+    void columnsAndRoles_data()
     {
-        Registry registry;
-        fill(registry);
-        RegistryItemModel model;
-        model.setRegistry(&registry);
-        model.showFavoriteSettings(false);
-        const QModelIndex ssid = model.indexOfPath("/root/Network/Wifi/ssid");
-        QVERIFY(ssid.isValid());
-        QCOMPARE(model.data(ssid).toString(), QStringLiteral("ssid"));
-        QCOMPARE(model.data(ssid.parent(), Qt::EditRole).toString(), QStringLiteral("Wifi"));
-        QVERIFY(!model.data(ssid, Qt::DecorationRole).isValid());
-        QVERIFY(!model.indexOfPath("root/Network/missing").isValid());
-        QVERIFY(!model.indexOfChild(QModelIndex(), QString()).isValid());
-        QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Registry settings"));
-        struct Exposed : RegistryItemModel {
-            using RegistryItemModel::createIndex;
-        };
-        const QModelIndex secondColumn = static_cast<Exposed &>(model).createIndex(ssid.row(), 1, ssid.internalPointer());
-        QTest::ignoreMessage(QtWarningMsg, "data: invalid display value column 1");
-        QVERIFY(!model.data(secondColumn).isValid());
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("display"); // name, value, default
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<bool>("favourite");
+        QTest::addColumn<bool>("custom");
+        QTest::newRow("directory") << "root/Network/Wifi" << QStringList{"Wifi", "", ""} << -1 << false << false << false;
+        QTest::newRow("favourite key") << "root/Display/resolution" << QStringList{"resolution", "auto", "auto"}
+                                       << int(TypeString) << false << true << false;
+        QTest::newRow("changed key") << "root/Display/depth" << QStringList{"depth", "32", "24"} << int(TypeNumber)
+                                     << true << false << false;
+        QTest::newRow("directory holding a change")
+            << "root/Display" << QStringList{"Display", "", ""} << -1 << true << false << false;
+        QTest::newRow("secret, masked") << "root/Network/secret" << QStringList{"secret", "********", "(custom)"}
+                                        << int(TypeRc4) << true << true << true;
+        QTest::newRow("not a favourite") << "root/Network/mode" << QStringList{"mode", "dhcp", "dhcp"} << int(TypeString)
+                                         << false << false << false;
     }
 
-    void setDataSetsAndCommits()
+    void columnsAndRoles()
     {
+        QFETCH(QString, path);
+        QFETCH(QStringList, display);
+        QFETCH(int, type);
+        QFETCH(bool, modified);
+        QFETCH(bool, favourite);
+        QFETCH(bool, custom);
         Registry registry;
         fill(registry);
+        QCOMPARE(registry.set("root/Display/depth", "32", ParamValue), int(Ok));
+        QCOMPARE(registry.commit("root/Display/depth"), int(Ok));
+        QCOMPARE(registry.create("root/Network/secret", TypeRc4), int(Ok));
+        QCOMPARE(registry.commit("root/Network/secret"), int(Ok));
+        QCOMPARE(registry.set("root/Network/secret", "pw", ParamValue), int(Ok));
+        QCOMPARE(registry.commit("root/Network/secret"), int(Ok));
         RegistryItemModel model;
         model.setRegistry(&registry);
-        model.showFavoriteSettings(false);
-        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-        const QModelIndex depth = model.indexOfPath("root/Display/depth");
-        QVERIFY(!model.setData(depth, "deep"));
-        QCOMPARE(changed.count(), 0);
-        QCOMPARE(registry.node("root/Display/depth")->state(), int(StateNothing));
-        QVERIFY(model.setData(depth, "32"));
-        QCOMPARE(static_cast<NodeKey *>(registry.node("root/Display/depth"))->value(ModeUser), QStringLiteral("32"));
-        QVERIFY(changed.count() >= 1);
-        QVERIFY(!model.setData(depth, "16", Qt::DisplayRole));
+        const QModelIndex index = model.indexOfPath(path);
+        QVERIFY(index.isValid());
+        for (int column = 0; column < display.size(); ++column)
+            QCOMPARE(index.siblingAtColumn(column).data().toString(), display.at(column));
+        QCOMPARE(index.data(RegistryItemModel::TypeRole).toInt(), type);
+        QCOMPARE(index.data(RegistryItemModel::ModifiedRole).toBool(), modified);
+        QCOMPARE(index.data(RegistryItemModel::FavouriteRole).toBool(), favourite);
+        QCOMPARE(index.data(RegistryItemModel::CustomRole).toBool(), custom);
+        QCOMPARE(index.data(RegistryItemModel::PathRole).toString(), path);
+        QCOMPARE(index.data(RegistryItemModel::DirectoryRole).toBool(), type < 0);
+        if (type == TypeRc4)
+            QCOMPARE(index.data(RegistryItemModel::ValueRole).toString(), QStringLiteral("pw"));
     }
 
-    // Structural changes in both filter modes, checked by Qt's model tester.
+    void headersDescriptionsAndSearchText()
+    {
+        Registry registry;
+        RegistryFixture::fill(registry);
+        RegistryItemModel model;
+        model.setRegistry(&registry);
+        QCOMPARE(model.columnCount(), 3);
+        QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
+        QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Value"));
+        QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Default"));
+        const QModelIndex display = model.indexOfPath("root/Display");
+        QCOMPARE(display.siblingAtColumn(2).data(Qt::ToolTipRole).toString(), QStringLiteral("Screen <b>& more"));
+        QCOMPARE(display.data(RegistryItemModel::DescriptionRole).toString(), QStringLiteral("Screen <b>& more"));
+        QCOMPARE(display.data(RegistryItemModel::SearchTextRole).toString(), QStringLiteral("/root/display\nscreen <b>& more"));
+        // A secret default is masked too; its plain form is a role of its own.
+        const QModelIndex secret = model.indexOfPath("root/Security/vncPassword");
+        QCOMPARE(secret.siblingAtColumn(2).data().toString(), QStringLiteral("********"));
+        QCOMPARE(secret.data(RegistryItemModel::ValueRole).toString(), QStringLiteral("secret"));
+        // Only the name column has children.
+        QCOMPARE(model.rowCount(display.siblingAtColumn(1)), 0);
+        QVERIFY(!model.index(0, 0, display.siblingAtColumn(1)).isValid());
+    }
+
+    // Structural changes through all three models, each checked by Qt's
+    // model tester, in both modes of the favourites filter.
     void insertsRemovesAndResets_data()
     {
-        QTest::addColumn<bool>("favoritesOnly");
-        QTest::newRow("favourites") << true;
-        QTest::newRow("all settings") << false;
+        QTest::addColumn<bool>("showAll");
+        QTest::newRow("favourites") << false;
+        QTest::newRow("all settings") << true;
     }
 
     void insertsRemovesAndResets()
     {
-        QFETCH(bool, favoritesOnly);
+        QFETCH(bool, showAll);
         Registry registry;
         fill(registry);
-        RegistryItemModel model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.setRegistry(&registry);
-        model.showFavoriteSettings(favoritesOnly);
-        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
-        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        Models models(&registry);
+        models.favourites.setShowAll(showAll);
+        QSignalSpy inserted(&models.filter, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&models.filter, &QAbstractItemModel::rowsRemoved);
 
-        // A new custom key under Network: with the filter on, Network itself
-        // appears, since what the user creates is always shown.
+        // A new custom key under Network: with the favourites only, Network
+        // itself appears, since what the user creates is always shown.
         QCOMPARE(registry.create("root/Network/Wifi/added", TypeString), int(Ok));
-        QCOMPARE(model.indexOfPath("root/Network/Wifi/added").isValid(), false);
+        QVERIFY(!models.model.indexOfPath("root/Network/Wifi/added").isValid());
         QCOMPARE(registry.commit("root/Network/Wifi/added"), int(Ok));
-        QCOMPARE(inserted.count(), 1);
-        QVERIFY(model.indexOfPath("root/Network/Wifi/added").isValid());
-        const QModelIndex appeared = qvariant_cast<QModelIndex>(inserted.first().at(0));
-        QCOMPARE(appeared.isValid() ? model.node(appeared)->path() : QString("top"),
-                 favoritesOnly ? QStringLiteral("/root") : QStringLiteral("/root/Network/Wifi"));
+        QVERIFY(inserted.count() >= 1);
+        QVERIFY(shownPaths(models.filter).contains("root/Network/Wifi/added"));
+        QVERIFY(shownPaths(models.filter).contains("root/Network"));
 
         // Below an explicitly hidden directory nothing shows with the filter.
         QCOMPARE(registry.create("root/Expert/Tuning/extra", TypeString), int(Ok));
         QCOMPARE(registry.commit("root/Expert/Tuning/extra"), int(Ok));
-        QCOMPARE(inserted.count(), favoritesOnly ? 1 : 2);
+        QCOMPARE(shownPaths(models.filter).contains("root/Expert/Tuning/extra"), showAll);
 
         // Removing the only custom node takes Network away again.
         QCOMPARE(registry.remove("root/Network/Wifi/added"), int(Ok));
         QCOMPARE(registry.commit("root/Network/Wifi/added"), int(Ok));
-        QCOMPARE(removed.count(), 1);
-        QVERIFY(!model.indexOfPath("root/Network/Wifi/added").isValid());
-        QCOMPARE(model.indexOfPath("root/Network").isValid(), !favoritesOnly);
+        QVERIFY(removed.count() >= 1);
+        QVERIFY(!shownPaths(models.filter).contains("root/Network/Wifi/added"));
+        QCOMPARE(shownPaths(models.filter).contains("root/Network"), showAll);
 
         // A reset to defaults with removals and value changes in one commit.
         registry.create("root/Display/One/", TypeString);
@@ -159,33 +205,29 @@ private slots:
         registry.commit("root/Display/Two");
         registry.set("root/Display/depth", "8", ParamValue);
         registry.commit("root/Display/depth");
+        QVERIFY(models.model.indexOfPath("root/Display/depth").data(RegistryItemModel::ModifiedRole).toBool());
         for (const QString child : {"One", "Two", "depth", "resolution"})
             registry.remove("root/Display/" + child);
         QCOMPARE(registry.commit("root/Display"), int(Ok));
-        QVERIFY(!model.indexOfPath("root/Display/One").isValid());
+        QVERIFY(!models.model.indexOfPath("root/Display/One").isValid());
+        QVERIFY(!models.model.indexOfPath("root/Display").data(RegistryItemModel::ModifiedRole).toBool());
 
         // Resets nest when a profile read selects its platform.
-        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy resets(&models.filter, &QAbstractItemModel::modelReset);
         emit registry.registryAboutToBeReset();
         registry.setPlatform(Platform(), "standard");
         fill(registry);
         emit registry.registryReset();
         QCOMPARE(resets.count(), 1);
-        QVERIFY(model.indexOfPath("root/Display/resolution").isValid());
+        QVERIFY(models.model.indexOfPath("root/Display/resolution").isValid());
     }
 
-    void delegatePaintsChangesAndFolders()
+    void delegateMarksChangesByMoreThanColour()
     {
         Registry registry;
         fill(registry);
         RegistryItemModel model;
         model.setRegistry(&registry);
-        model.showFavoriteSettings(false);
-        QTreeView view;
-        RegistryItemDelegate delegate(&model);
-        view.setModel(&model);
-        view.setItemDelegate(&delegate);
-
         struct Probe : RegistryItemDelegate {
             using RegistryItemDelegate::RegistryItemDelegate;
             QStyleOptionViewItem optionFor(const QModelIndex &index) const
@@ -194,23 +236,22 @@ private slots:
                 initStyleOption(&option, index);
                 return option;
             }
-        } probe(&model);
+        } probe;
 
         const QModelIndex depth = model.indexOfPath("root/Display/depth");
         const QModelIndex display = model.indexOfPath("root/Display");
-        QVERIFY(probe.optionFor(depth).palette.color(QPalette::Text) != RegistryItemDelegate::modifiedColor());
+        QVERIFY(!probe.optionFor(depth).font.bold());
         QVERIFY(probe.optionFor(depth).icon.isNull());
         QVERIFY(!probe.optionFor(display).icon.isNull());
-        QVERIFY(model.setData(depth, "32"));
-        QCOMPARE(probe.optionFor(depth).palette.color(QPalette::Active, QPalette::Text), QColor(0, 150, 0));
+        QCOMPARE(registry.set("root/Display/depth", "32", ParamValue), int(Ok));
+        QCOMPARE(registry.commit("root/Display/depth"), int(Ok));
+        QVERIFY(probe.optionFor(depth).font.bold());
+        QVERIFY(probe.optionFor(depth.siblingAtColumn(1)).font.bold());
+        QVERIFY(!probe.optionFor(depth).icon.isNull());
+        QVERIFY(probe.optionFor(depth.siblingAtColumn(1)).icon.isNull());
+        QVERIFY(probe.optionFor(display).font.bold());
         QCOMPARE(probe.optionFor(display).palette.color(QPalette::Inactive, QPalette::Text), QColor(0, 150, 0));
-        QVERIFY(probe.optionFor(model.indexOfPath("root/Network")).palette.color(QPalette::Text)
-                != RegistryItemDelegate::modifiedColor());
-
-        // A directory the user created differs from the defaults at once.
-        registry.create("root/Mine/", TypeString);
-        registry.commit("root/Mine");
-        QCOMPARE(probe.optionFor(model.indexOfPath("root/Mine")).palette.color(QPalette::Text), QColor(0, 150, 0));
+        QVERIFY(!probe.optionFor(model.indexOfPath("root/Network")).font.bold());
     }
 };
 

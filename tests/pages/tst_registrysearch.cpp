@@ -1,15 +1,20 @@
-#include "registryfixture.h"
+#include "registryeditor/favouritesproxymodel.h"
 #include "registryeditor/registryitemmodel.h"
 #include "registryeditor/registrysearchcompleter.h"
 #include "registryeditor/registrysearchlineedit.h"
+#include "registryeditor/settingsfilterproxymodel.h"
+#include "registryfixture.h"
 
 #include <tamarin.h>
 
+#include <QAbstractItemModelTester>
 #include <QAbstractItemView>
 #include <QLoggingCategory>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Tamarin;
+using RegistryFixture::shownPaths;
 
 class TestRegistrySearch : public QObject
 {
@@ -21,19 +26,123 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.*.warning=false"));
     }
 
+    // Every setting shown; depth changed, root/Network/mine created.
+    void filterAndCount_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("onlyModified");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("count");
+        // The rows "Next" selects, one after the other, from no selection.
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("nothing asked: everything, nothing counted") << "" << false << QStringList{} << 0 << QStringList{};
+        QTest::newRow("a name, with the directories above")
+            << "depth" << false << QStringList{"root", "root/Display", "root/Display/depth"} << 1
+            << QStringList{"root/Display/depth"};
+        QTest::newRow("any letter case; a path holds its directories' names")
+            << "DISPLAY" << false
+            << QStringList{"root", "root/Display", "root/Display/depth", "root/Display/resolution"} << 3
+            << QStringList{"root/Display", "root/Display/depth", "root/Display/resolution", "root/Display"};
+        QTest::newRow("a description") << "SCREEN" << false << QStringList{"root", "root/Display"} << 1
+                                       << QStringList{"root/Display"};
+        QTest::newRow("every word, in any order")
+            << "ssid wifi" << false << QStringList{"root", "root/Network", "root/Network/Wifi", "root/Network/Wifi/ssid"}
+            << 1 << QStringList{"root/Network/Wifi/ssid"};
+        QTest::newRow("one word missing") << "ssid display" << false << QStringList{} << 0 << QStringList{};
+        QTest::newRow("nothing matches") << "nowhere" << false << QStringList{} << 0 << QStringList{};
+        QTest::newRow("only modified")
+            << "" << true << QStringList{"root", "root/Display", "root/Display/depth", "root/Network", "root/Network/mine"}
+            << 2 << QStringList{"root/Display/depth", "root/Network/mine", "root/Display/depth"};
+        QTest::newRow("only modified, searched") << "mine" << true
+                                                 << QStringList{"root", "root/Network", "root/Network/mine"} << 1
+                                                 << QStringList{"root/Network/mine"};
+        QTest::newRow("only modified, nothing changed there") << "wifi" << true << QStringList{} << 0 << QStringList{};
+    }
+
+    void filterAndCount()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, onlyModified);
+        QFETCH(QStringList, shown);
+        QFETCH(int, count);
+        QFETCH(QStringList, steps);
+        Registry registry;
+        RegistryFixture::fill(registry);
+        QCOMPARE(registry.set("root/Display/depth", "32", ParamValue), int(Ok));
+        QCOMPARE(registry.commit("root/Display/depth"), int(Ok));
+        QCOMPARE(registry.create("root/Network/mine", TypeString), int(Ok));
+        QCOMPARE(registry.commit("root/Network/mine"), int(Ok));
+        RegistryItemModel model;
+        model.setRegistry(&registry);
+        FavouritesProxyModel favourites;
+        favourites.setSourceModel(&model);
+        favourites.setShowAll(true);
+        SettingsFilterProxyModel filter;
+        filter.setSourceModel(&favourites);
+        QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        filter.setSearchText(text);
+        filter.setOnlyModified(onlyModified);
+        QCOMPARE(shownPaths(filter), shown.isEmpty() && text.isEmpty() && !onlyModified ? shownPaths(model) : shown);
+        QCOMPARE(filter.matchCount(), count);
+        QStringList visited;
+        QModelIndex at = filter.nextMatch({});
+        for (int step = 0; at.isValid() && step <= count; ++step) {
+            visited << at.data(RegistryItemModel::PathRole).toString();
+            at = filter.nextMatch(at);
+        }
+        QCOMPARE(visited, steps);
+    }
+
+    // The count and the rows follow the registry while a search stands.
+    void matchesFollowTheRegistry()
+    {
+        Registry registry;
+        RegistryFixture::fill(registry);
+        RegistryItemModel model;
+        model.setRegistry(&registry);
+        FavouritesProxyModel favourites;
+        favourites.setSourceModel(&model);
+        SettingsFilterProxyModel filter;
+        filter.setSourceModel(&favourites);
+        QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        filter.setOnlyModified(true);
+        QCOMPARE(filter.matchCount(), 0);
+        QSignalSpy changed(&filter, &SettingsFilterProxyModel::matchesChanged);
+
+        // A change of value makes a setting modified; a reset takes it back.
+        QCOMPARE(registry.set("root/Display/resolution", "1024x768", ParamValue), int(Ok));
+        QCOMPARE(registry.commit("root/Display/resolution"), int(Ok));
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(filter.matchCount(), 1);
+        QCOMPARE(shownPaths(filter), (QStringList{"root", "root/Display", "root/Display/resolution"}));
+        QCOMPARE(registry.remove("root/Display/resolution"), int(Ok));
+        QCOMPARE(registry.commit("root/Display/resolution"), int(Ok));
+        QCOMPARE(filter.matchCount(), 0);
+        QVERIFY(shownPaths(filter).isEmpty());
+
+        // A node created below a directory that was not shown brings it.
+        QCOMPARE(registry.create("root/Network/Wifi/extra/", TypeString), int(Ok));
+        QCOMPARE(registry.commit("root/Network/Wifi/extra"), int(Ok));
+        QCOMPARE(shownPaths(filter), (QStringList{"root", "root/Network", "root/Network/Wifi", "root/Network/Wifi/extra"}));
+        QVERIFY(filter.isMatch(filter.index(0, 0, filter.index(0, 0, filter.index(0, 0, filter.index(0, 0))))));
+        QVERIFY(!filter.isMatch(filter.index(0, 0)));
+    }
+
     void wordsFollowTheModel()
     {
         Registry registry;
         RegistryFixture::fill(registry);
         RegistryItemModel model;
         model.setRegistry(&registry);
-        RegistrySearchCompleter completer(&model);
+        FavouritesProxyModel favourites;
+        favourites.setSourceModel(&model);
+        RegistrySearchCompleter completer(&favourites);
         QCOMPARE(completer.words(), (QStringList{"Display", "Security", "adminHash", "connections", "depth",
                                                  "resolution", "root", "vncPassword"}));
 
         // A filter switch, an insertion and a removal rebuild the words. Names
         // spelled alike are offered once; spelled differently, in lower case.
-        model.showFavoriteSettings(false);
+        favourites.setShowAll(true);
         QVERIFY(completer.words().contains("Wifi"));
         QCOMPARE(registry.create("root/Network/wifi", TypeString), int(Ok));
         QCOMPARE(registry.commit("root/Network/wifi"), int(Ok));
@@ -70,7 +179,13 @@ private slots:
             offered << completer->currentCompletion();
         }
         QCOMPARE(offered, (QStringList{"adminHash", "vncPassword"}));
-        QCOMPARE(completer->popup()->currentIndex().row(), 0);
+        // No word is taken unless chosen: Return stays the field's own.
+        QVERIFY(!completer->popup()->currentIndex().isValid());
+        QSignalSpy returned(&field, &QLineEdit::returnPressed);
+        QTest::keyClick(&field, Qt::Key_Return);
+        QCOMPARE(returned.count(), 1);
+        QVERIFY(!completer->popup()->isVisible());
+        QCOMPARE(field.text(), QStringLiteral("AS"));
 
         // Nothing contains the text: no list.
         QTest::keyClicks(&field, "zz");
@@ -80,6 +195,10 @@ private slots:
         emit completer->activated(QStringLiteral("depth"));
         QCOMPARE(field.text(), QStringLiteral("depth"));
         QCOMPARE(field.selectedText(), QStringLiteral("depth"));
+
+        // Escape empties the field.
+        QTest::keyClick(&field, Qt::Key_Escape);
+        QCOMPARE(field.text(), QString());
     }
 };
 

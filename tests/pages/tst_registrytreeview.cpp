@@ -1,5 +1,6 @@
-#include "registryfixture.h"
 #include "registryeditor/registrytreeview.h"
+#include "registryeditor/settingsfilterproxymodel.h"
+#include "registryfixture.h"
 #include "shared/editingsession.h"
 
 #include <scripteddialogs.h>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 #include <QUndoStack>
 #include <QUuid>
@@ -19,11 +21,6 @@ using namespace Tamarin;
 using namespace RegistryFixture;
 
 namespace {
-
-bool isRed(const QLineEdit *field)
-{
-    return field->styleSheet().contains(QLatin1String("red"));
-}
 
 // What the platform page does: keep the profile through a buffer while the
 // registry is reset to another platform's defaults.
@@ -38,6 +35,33 @@ void changePlatform(Registry &registry, quint32 version)
     registry.readProfile(&buffer, true);
 }
 
+// A registry with the fixture's settings, its session and the editor on
+// screen, every setting shown.
+struct FilledRegistry
+{
+    FilledRegistry() { fill(registry); }
+    Registry registry;
+};
+
+struct Editor : FilledRegistry
+{
+    explicit Editor(bool showAll = true)
+    {
+        view.resize(700, 600);
+        view.show();
+        part<QCheckBox>(view, "showAllSettings")->setChecked(showAll);
+    }
+
+    void activate()
+    {
+        QApplication::setActiveWindow(&view);
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+    }
+
+    EditingSession session{&registry};
+    RegistryTreeView view{&session};
+};
+
 } // namespace
 
 class TestRegistryTreeView : public QObject
@@ -48,486 +72,363 @@ private slots:
     void initTestCase()
     {
         DefaultSets::setLocation(QStringLiteral(TEST_DATA_DIR "/defaultsets/"));
-        QLoggingCategory::setFilterRules(QStringLiteral("tamarin.defaults.warning=false\ntamarin.kits.warning=false\nqt.qpa.*.warning=false"));
+        QLoggingCategory::setFilterRules(QStringLiteral("tamarin.defaults.warning=false\ntamarin.kits.warning=false"));
     }
 
-    void selectionFillsTheValueField_data()
+    void selectionShowsItsValue()
     {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<bool>("enabled");
-        QTest::addColumn<QLineEdit::EchoMode>("echo");
-        QTest::newRow("number") << "root/Display/depth" << "24" << true << QLineEdit::Normal;
-        QTest::newRow("rc4 shows its plain text, masked") << "root/Security/vncPassword" << "secret" << true
-                                                           << QLineEdit::Password;
-        QTest::newRow("crypt, masked") << "root/Security/adminHash" << "" << true << QLineEdit::Password;
-        QTest::newRow("directory") << "root/Display" << "" << false << QLineEdit::Normal;
+        Editor editor(false);
+        QVERIFY(!editor.view.valuePanel()->editor());
+        QVERIFY(select(editor.view, "root/Display/depth"));
+        QCOMPARE(editor.view.valuePanel()->path(), QStringLiteral("root/Display/depth"));
+        QCOMPARE(editor.view.valuePanel()->editor()->kind(), ValueEditor::Kind::ComboBox);
+        QCOMPARE(editor.view.valuePanel()->editor()->value(), QStringLiteral("24"));
+        QVERIFY(select(editor.view, "root/Display"));
+        QVERIFY(!editor.view.valuePanel()->editor());
+        tree(editor.view)->selectionModel()->clearSelection();
+        QVERIFY(!editor.view.valuePanel()->editor());
     }
 
-    void selectionFillsTheValueField()
+    // Keyboard alone: F2 or Return on a setting goes to its field, Return
+    // keeps the value, Escape leaves it and goes back to the tree; Return on
+    // a directory opens or closes it.
+    void keyboardEditing()
     {
-        QFETCH(QString, path);
-        QFETCH(QString, value);
-        QFETCH(bool, enabled);
-        QFETCH(QLineEdit::EchoMode, echo);
-        Registry registry;
-        fill(registry);
-        EditingSession session(&registry);
-        RegistryTreeView view(&session);
-        QVERIFY(!valueField(view)->isEnabled());
-        // Start on another key, so that each row changes what is shown.
-        QVERIFY(select(view, "root/Display/resolution"));
-        QCOMPARE(valueField(view)->text(), QStringLiteral("auto"));
-        QVERIFY(select(view, path));
-        QCOMPARE(valueField(view)->text(), value);
-        QCOMPARE(valueField(view)->isEnabled(), enabled);
-        if (enabled)
-            QCOMPARE(valueField(view)->echoMode(), echo);
-        QVERIFY(!isRed(valueField(view)));
-
-        tree(view)->selectionModel()->clearSelection();
-        QVERIFY(!valueField(view)->isEnabled());
-    }
-
-    void typedValuesAreCheckedAndCommitted()
-    {
-        Registry registry;
-        fill(registry);
-        EditingSession session(&registry);
-        RegistryTreeView view(&session);
-        QSignalSpy commits(&registry, &Registry::commited);
-        QVERIFY(select(view, "root/Display/depth"));
-        QLineEdit *field = valueField(view);
-        field->clear();
-
-        // "1" is a number but not one of the allowed depths.
-        QTest::keyClicks(field, "1");
-        QVERIFY(isRed(field));
-        QCOMPARE(commits.count(), 0);
-        QCOMPARE(registry.node("root/Display/depth")->state(), int(StateNothing));
-        QTest::keyClicks(field, "6");
-        QVERIFY(!isRed(field));
-        QCOMPARE(key(registry, "root/Display/depth")->value(ModeUser), QStringLiteral("16"));
-        QCOMPARE(commits.count(), 1);
-        // Committed and different from the default: painted green.
-        QCOMPARE(registry.node("root/Display/depth")->state(), int(StateNothing));
-        QVERIFY(!registry.node("root/Display/depth")->isDefault());
-        QVERIFY(!registry.node("root/Display")->isDefault());
-
-        // A refused value stays red until another node is selected.
-        QTest::keyClicks(field, "x");
-        QVERIFY(isRed(field));
-        QVERIFY(select(view, "root/Display/resolution"));
-        QVERIFY(!isRed(field));
-        QVERIFY(select(view, "root/Display/depth"));
-        QCOMPARE(field->text(), QStringLiteral("16"));
-        QVERIFY(!isRed(field));
-    }
-
-    void cryptKeystrokesStoreFreshHashes()
-    {
-        Registry registry;
-        fill(registry);
-        EditingSession session(&registry);
-        RegistryTreeView view(&session);
-        NodeKey *hash = key(registry, "root/Security/adminHash");
-        QVERIFY(select(view, "root/Security/adminHash"));
-        QLineEdit *field = valueField(view);
-
-        QStringList stored;
-        for (const char *typed : {"p", "w"}) {
-            QTest::keyClicks(field, typed);
-            stored << hash->value(ModeUser);
-            QVERIFY2(stored.last().startsWith("$5$"), qPrintable(stored.last()));
-            QCOMPARE(ValueCipher::sha256Crypt(field->text().toUtf8(), stored.last()), stored.last());
-            // The password just stored is recognised: not red.
-            QVERIFY(!isRed(field));
-        }
-        QCOMPARE(field->text(), QStringLiteral("pw"));
-        QVERIFY(stored.at(0) != stored.at(1));
-        QVERIFY(hash->value(ModeStored).startsWith(ValueCipher::storedFormPrefix()));
-
-        // Selected again, the field holds the hash itself, masked and normal.
-        QVERIFY(select(view, "root/Display/depth"));
-        QVERIFY(select(view, "root/Security/adminHash"));
-        QCOMPARE(field->text(), stored.last());
-        QVERIFY(!isRed(field));
-
-        // A hash with a rounds field keeps its rounds when the entry is
-        // compared; another password shows red.
-        const QString withRounds = ValueCipher::sha256Crypt("pw", QStringLiteral("rounds=6000$abcdefgh"));
-        QVERIFY(withRounds.startsWith("$5$rounds=6000$abcdefgh$"));
-        QCOMPARE(registry.set("root/Security/adminHash", withRounds, ParamValue), int(Ok));
-        QCOMPARE(registry.commit("root/Security/adminHash"), int(Ok));
-        field->setText(QStringLiteral("pw"));
-        QVERIFY(!isRed(field));
-        field->setText(QStringLiteral("other"));
-        QVERIFY(isRed(field));
-
-        // Emptying the field clears the hash.
+        Editor editor;
+        editor.activate();
+        QTreeView *treeView = tree(editor.view);
+        QVERIFY(select(editor.view, "root/Network/mode"));
+        treeView->setFocus();
+        QTest::keyClick(treeView, Qt::Key_F2);
+        QLineEdit *field = editor.view.valuePanel()->editor()->findChild<QLineEdit *>();
+        QVERIFY(field->hasFocus());
         field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QCOMPARE(hash->value(ModeUser), QString());
-        QVERIFY(!isRed(field));
+        QTest::keyClicks(field, "static");
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(key(editor.registry, "root/Network/mode")->value(ModeUser), QStringLiteral("static"));
+        QTest::keyClicks(field, "-not-kept");
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(treeView->hasFocus());
+        QCOMPARE(key(editor.registry, "root/Network/mode")->value(ModeUser), QStringLiteral("static"));
+        QCOMPARE(field->text(), QStringLiteral("static"));
+        QCOMPARE(editor.session.undoStack()->count(), 1);
+
+        QTest::keyClick(treeView, Qt::Key_Return);
+        QVERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_Escape);
+
+        QVERIFY(select(editor.view, "root/Network/Wifi"));
+        QVERIFY(!treeView->isExpanded(shown(editor.view, "root/Network/Wifi")));
+        QTest::keyClick(treeView, Qt::Key_Return);
+        QVERIFY(treeView->isExpanded(shown(editor.view, "root/Network/Wifi")));
+        QVERIFY(treeView->hasFocus());
+    }
+
+    void resetAndDelete()
+    {
+        Editor editor;
+        ProfileEdits *edits = editor.session.edits();
+        QSignalSpy edited(edits, &ProfileEdits::edited);
+        QCOMPARE(edits->setValue("root/Display/depth", "32"), int(Ok));
+        QCOMPARE(edits->create("root/Network/mine", TypeString), int(Ok));
+        QVERIFY(select(editor.view, "root/Display/depth"));
+        QVERIFY(action(editor.view, "resetAction")->isEnabled());
+        QVERIFY(!action(editor.view, "deleteAction")->isEnabled());
+
+        // Delete does nothing to a setting of the defaults.
+        tree(editor.view)->setFocus();
+        action(editor.view, "deleteAction")->trigger();
+        QVERIFY(editor.registry.node("root/Display/depth"));
+        // Reset to default, from the menu.
+        action(editor.view, "resetAction")->trigger();
+        QVERIFY(editor.registry.node("root/Display/depth")->isDefault());
+        QVERIFY(!action(editor.view, "resetAction")->isEnabled());
+        QCOMPARE(editor.view.valuePanel()->editor()->value(), QStringLiteral("24"));
+
+        // The Delete key removes what the user created.
+        QVERIFY(select(editor.view, "root/Network/mine"));
+        QVERIFY(action(editor.view, "deleteAction")->isEnabled());
+        QCOMPARE(action(editor.view, "deleteAction")->shortcut(), QKeySequence(QKeySequence::Delete));
+        editor.activate();
+        tree(editor.view)->setFocus();
+        QTest::keyClick(tree(editor.view), Qt::Key_Delete);
+        QVERIFY(!editor.registry.node("root/Network/mine"));
+        QVERIFY(!shown(editor.view, "root/Network/mine").isValid());
+        QCOMPARE(edited.count(), 4); // set, create, reset, delete: one edit each
+    }
+
+    // Every change made here is one step of the session's history; undoing
+    // it brings back the value, the default or the node, and the field
+    // follows. Ctrl+Z in a field whose value is in the profile is the
+    // window's undo; with text typed and not yet entered, the field's own.
+    void changesAreStepsOfTheSession()
+    {
+        Editor editor;
+        QUndoStack *steps = editor.session.undoStack();
+        QAction *undo = steps->createUndoAction(&editor.view);
+        undo->setShortcut(QKeySequence::Undo);
+        editor.view.addAction(undo); // as the window has it
+        editor.activate();
+        QVERIFY(select(editor.view, "root/Network/mode"));
+        editor.view.valuePanel()->focusEditor();
+        auto *field = editor.view.valuePanel()->editor()->findChild<QLineEdit *>();
+        QTest::keyClicks(field, "static");
+        QCOMPARE(steps->count(), 0);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(steps->count(), 1);
+        QCOMPARE(steps->undoText(), QStringLiteral("set root/Network/mode to static"));
+        QVERIFY(editor.session.isModified());
+        QTest::keyClicks(field, "-typed");
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(key(editor.registry, "root/Network/mode")->value(ModeUser), QStringLiteral("static"));
+        QTest::keyClick(field, Qt::Key_Escape);
+        editor.view.valuePanel()->focusEditor();
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(editor.registry.node("root/Network/mode")->isDefault());
+        QCOMPARE(field->text(), QStringLiteral("dhcp"));
+        QVERIFY(!editor.session.isModified());
+        steps->redo();
+        QCOMPARE(field->text(), QStringLiteral("static"));
+
+        // Reset beside the value, and "Reset all below", each one step.
+        editor.view.valuePanel()->findChild<QPushButton *>("resetValue")->click();
+        QCOMPARE(steps->undoText(), QStringLiteral("reset root/Network/mode to its default"));
+        steps->undo();
+        QCOMPARE(field->text(), QStringLiteral("static"));
+        QCOMPARE(editor.session.edits()->setValue("root/Network/Wifi/ssid", "home"), int(Ok));
+        QVERIFY(select(editor.view, "root/Network"));
+        ScopedDialogs dialogs;
+        dialogs->answerButton(QMessageBox::Reset);
+        action(editor.view, "resetAllBelowAction")->trigger();
+        QCOMPARE(steps->count(), 3);
+        steps->undo();
+        QCOMPARE(key(editor.registry, "root/Network/mode")->value(ModeUser), QStringLiteral("static"));
+        QCOMPARE(key(editor.registry, "root/Network/Wifi/ssid")->value(ModeUser), QStringLiteral("home"));
+
+        // Created, deleted, and both undone.
+        dialogs->answerText(QStringLiteral("mine"));
+        action(editor.view, "newSettingAction")->trigger();
+        QCOMPARE(steps->undoText(), QStringLiteral("create the setting root/Network/mine"));
+        QCOMPARE(selectedPaths(editor.view), QStringList{"root/Network/mine"});
+        action(editor.view, "deleteAction")->trigger();
+        QVERIFY(!editor.registry.node("root/Network/mine"));
+        steps->undo();
+        QVERIFY(shown(editor.view, "root/Network/mine").isValid());
+        steps->undo();
+        QVERIFY(!editor.registry.node("root/Network/mine"));
+        QVERIFY(!shown(editor.view, "root/Network/mine").isValid());
+    }
+
+    // Shift+F10 opens the current row's menu, as the menu key does; Delete
+    // removes what the user created even while the window is not active,
+    // when the window's shortcut cannot fire.
+    void menuAndDeleteFromTheKeyboard()
+    {
+        Editor editor;
+        QCOMPARE(editor.session.edits()->create("root/Network/mine", TypeString), int(Ok));
+        QVERIFY(select(editor.view, "root/Network/mine"));
+        QTreeView *treeView = tree(editor.view);
+        QVERIFY(!shownMenu(editor.view));
+        QTest::keyClick(treeView, Qt::Key_F10, Qt::ShiftModifier);
+        QMenu *menu = shownMenu(editor.view);
+        QVERIFY(menu);
+        QCOMPARE(menu->objectName(), QStringLiteral("settingMenu"));
+        const QRect row = treeView->visualRect(shown(editor.view, "root/Network/mine"));
+        QCOMPARE(menu->pos(), treeView->viewport()->mapToGlobal(row.bottomLeft()));
+        menu->hide();
+
+        QApplication::setActiveWindow(nullptr);
+        QVERIFY(!QApplication::activeWindow());
+        QTest::keyClick(treeView, Qt::Key_Delete);
+        QVERIFY(!editor.registry.node("root/Network/mine"));
+        QVERIFY(select(editor.view, "root/Network/mode"));
+        QTest::keyClick(treeView, Qt::Key_Delete);
+        QVERIFY(editor.registry.node("root/Network/mode"));
+    }
+
+    // "Reset all below..." asks first, then brings every setting below the
+    // directory back to its default in one edit; what the user made stays.
+    void resetAllBelowAfterConfirmation()
+    {
+        Editor editor;
+        ProfileEdits *edits = editor.session.edits();
+        QCOMPARE(edits->setValue("root/Network/mode", "static"), int(Ok));
+        QCOMPARE(edits->setValue("root/Network/Wifi/ssid", "home"), int(Ok));
+        QCOMPARE(edits->create("root/Network/Wifi/mine", TypeString), int(Ok));
+        QVERIFY(select(editor.view, "root/Network"));
+        QAction *resetAll = action(editor.view, "resetAllBelowAction");
+        QCOMPARE(resetAll->text(), QStringLiteral("Reset all below…"));
+        QVERIFY(resetAll->isEnabled());
+        QSignalSpy edited(edits, &ProfileEdits::edited);
+        ScopedDialogs dialogs;
+
+        dialogs->answerButton(QMessageBox::Cancel);
+        resetAll->trigger();
+        QCOMPARE(dialogs->asked.size(), 1);
+        QCOMPARE(dialogs->asked[0].title, QStringLiteral("Reset all below"));
+        QCOMPARE(dialogs->asked[0].text,
+                 QStringLiteral("2 settings below root/Network go back to their defaults. What you created stays."));
+        QCOMPARE(dialogs->asked[0].defaultButton, QMessageBox::Cancel);
+        QCOMPARE(key(editor.registry, "root/Network/mode")->value(ModeUser), QStringLiteral("static"));
+
+        dialogs->answerButton(QMessageBox::Reset);
+        resetAll->trigger();
+        QCOMPARE(edited.count(), 1);
+        QVERIFY(editor.registry.node("root/Network/mode")->isDefault());
+        QVERIFY(editor.registry.node("root/Network/Wifi/ssid")->isDefault());
+        QVERIFY(editor.registry.node("root/Network/Wifi/mine"));
+        QVERIFY(!resetAll->isEnabled());
     }
 
     void contextMenuOffersWhatTheNodeAllows()
     {
-        Registry registry;
-        fill(registry);
-        EditingSession session(&registry);
-        RegistryTreeView view(&session);
-        view.show();
-        QAction *reset = action(view, "resetAction");
-        QAction *remove = action(view, "deleteAction");
+        Editor editor(false);
+        QAction *remove = action(editor.view, "deleteAction");
 
-        QVERIFY(select(view, "root/Display"));
-        QMenu *menu = openContextMenu(view);
+        QVERIFY(select(editor.view, "root/Display"));
+        QMenu *menu = openContextMenu(editor.view);
         QVERIFY(menu);
         QCOMPARE(menu->objectName(), QStringLiteral("directoryMenu"));
         QCOMPARE(menu->actions().size(), 4);
-        QCOMPARE(reset->text(), QStringLiteral("Reset to default"));
         QCOMPARE(remove->text(), QStringLiteral("Delete"));
-        QVERIFY(!reset->isEnabled());
+        QVERIFY(!action(editor.view, "resetAllBelowAction")->isEnabled());
         QVERIFY(!remove->isEnabled());
-        QCOMPARE(action(view, "newDirectoryAction")->text(), QStringLiteral("New directory"));
-        QCOMPARE(action(view, "newSettingAction")->text(), QStringLiteral("New setting"));
+        QCOMPARE(action(editor.view, "newDirectoryAction")->text(), QStringLiteral("New directory"));
+        QCOMPARE(action(editor.view, "newSettingAction")->text(), QStringLiteral("New setting"));
         menu->hide();
 
-        QVERIFY(select(view, "root/connections"));
-        menu = openContextMenu(view);
+        QVERIFY(select(editor.view, "root/connections"));
+        menu = openContextMenu(editor.view);
         QVERIFY(menu);
-        QCOMPARE(action(view, "newDirectoryAction")->text(), QStringLiteral("New connection"));
-        QVERIFY(action(view, "newDirectoryAction")->isEnabled());
-        QVERIFY(!action(view, "newSettingAction")->isEnabled());
+        QCOMPARE(action(editor.view, "newDirectoryAction")->text(), QStringLiteral("New connection"));
+        QVERIFY(action(editor.view, "newDirectoryAction")->isEnabled());
+        QVERIFY(!action(editor.view, "newSettingAction")->isEnabled());
         menu->hide();
 
-        QVERIFY(model(view)->setData(model(view)->indexOfPath("root/Display/depth"), "32"));
-        QVERIFY(select(view, "root/Display/depth"));
-        menu = openContextMenu(view);
+        QVERIFY(select(editor.view, "root/Display/depth"));
+        menu = openContextMenu(editor.view);
         QVERIFY(menu);
         QCOMPARE(menu->objectName(), QStringLiteral("settingMenu"));
-        QCOMPARE(menu->actions(), (QList<QAction *>{reset, remove}));
-        QVERIFY(reset->isEnabled());
-        QVERIFY(!remove->isEnabled());
+        QCOMPARE(menu->actions(), (QList<QAction *>{action(editor.view, "resetAction"), remove}));
+        QCOMPARE(action(editor.view, "resetAction")->text(), QStringLiteral("Reset to default"));
+        QVERIFY(!action(editor.view, "resetAction")->isEnabled());
         menu->hide();
     }
 
-    void createAndDeleteThroughTheMenu()
+    void createThroughTheMenu()
     {
-        Registry registry;
-        fill(registry);
-        EditingSession session(&registry);
-        RegistryTreeView view(&session);
-        view.show();
+        Editor editor(false);
         ScopedDialogs dialogs;
 
         // An empty name is answered with a warning and the question returns.
-        QVERIFY(select(view, "root/Display"));
-        QMenu *menu = openContextMenu(view);
-        QVERIFY(menu);
+        QVERIFY(select(editor.view, "root/Display"));
         dialogs->answerText(QString()).answerButton(QMessageBox::Ok).answerText(QStringLiteral("Extra"));
-        action(view, "newDirectoryAction")->trigger();
-        menu->hide();
+        action(editor.view, "newDirectoryAction")->trigger();
         QCOMPARE(dialogs->asked.size(), 3);
         QCOMPARE(dialogs->asked[0].kind, ScriptedDialogs::TextInput);
         QCOMPARE(dialogs->asked[0].title, QStringLiteral("New directory"));
         QCOMPARE(dialogs->asked[0].text, QStringLiteral("Name:"));
         QCOMPARE(dialogs->asked[0].dir, QStringLiteral("new directory"));
-        QCOMPARE(dialogs->asked[1].kind, ScriptedDialogs::Message);
         QCOMPARE(dialogs->asked[1].text, QStringLiteral("Please provide a name"));
-        QCOMPARE(dialogs->asked[1].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(dialogs->asked[2].dir, QStringLiteral("new directory"));
-        QCOMPARE(registry.node("root/Display/Extra")->type(), int(RegDir));
-        QCOMPARE(selectedPaths(view), QStringList{"/root/Display/Extra"});
+        QCOMPARE(editor.registry.node("root/Display/Extra")->type(), int(RegDir));
+        QCOMPARE(selectedPaths(editor.view), QStringList{"root/Display/Extra"});
 
         // A setting inside it; a name with a slash brings its directory along.
-        menu = openContextMenu(view);
         dialogs->answerText(QStringLiteral("sub/token"));
-        action(view, "newSettingAction")->trigger();
-        menu->hide();
+        action(editor.view, "newSettingAction")->trigger();
         QCOMPARE(dialogs->asked.last().dir, QStringLiteral("new setting"));
-        QCOMPARE(selectedPaths(view), QStringList{"/root/Display/Extra/sub/token"});
-        QVERIFY(tree(view)->isExpanded(model(view)->indexOfPath("root/Display/Extra/sub")));
-        QVERIFY(valueField(view)->isEnabled());
-        QCOMPARE(registry.node("root/Display/Extra/sub")->state(), int(StateNothing));
+        QCOMPARE(selectedPaths(editor.view), QStringList{"root/Display/Extra/sub/token"});
+        QVERIFY(tree(editor.view)->isExpanded(shown(editor.view, "root/Display/Extra/sub")));
+        QVERIFY(editor.view.valuePanel()->editor());
 
         // Cancelled, or named like an existing node or a list's template:
         // nothing changes.
-        menu = openContextMenu(view);
+        QVERIFY(select(editor.view, "root/Display"));
         dialogs->answerText(QStringLiteral("x"), false);
-        action(view, "newDirectoryAction")->trigger();
-        menu->hide();
-        QVERIFY(select(view, "root/Display"));
+        action(editor.view, "newDirectoryAction")->trigger();
         for (const QString name : {"Extra", "{UUID}"}) {
-            menu = openContextMenu(view);
             dialogs->answerText(name);
-            action(view, "newDirectoryAction")->trigger();
-            menu->hide();
+            action(editor.view, "newDirectoryAction")->trigger();
         }
         QCOMPARE(dialogs->pendingAnswers(), 0);
-        QCOMPARE(dialogs->asked.size(), 7);
-        QVERIFY(model(view)->indexOfPath("root/Display/depth").isValid());
-        QCOMPARE(registry.node("root/Display")->children().size(), 3);
+        QCOMPARE(editor.registry.node("root/Display")->children().size(), 3);
 
-        // Only what the user created can be deleted.
-        QVERIFY(select(view, "root/Display/Extra/sub/token"));
-        menu = openContextMenu(view);
-        QVERIFY(action(view, "deleteAction")->isEnabled());
-        action(view, "deleteAction")->trigger();
-        menu->hide();
-        QVERIFY(!registry.node("root/Display/Extra/sub/token"));
-        QVERIFY(!valueField(view)->isEnabled());
-        QVERIFY(select(view, "root/Display/Extra"));
-        menu = openContextMenu(view);
-        action(view, "deleteAction")->trigger();
-        menu->hide();
-        QVERIFY(!registry.node("root/Display/Extra"));
-        QVERIFY(!model(view)->indexOfPath("root/Display/Extra").isValid());
-    }
-
-    void newListEntryIsNamedByAUuid()
-    {
-        Registry registry;
-        fill(registry);
-        EditingSession session(&registry);
-        RegistryTreeView view(&session);
-        view.show();
-        ScopedDialogs dialogs;
+        // A list's new entry is proposed a UUID for its name.
         const QString entry = QUuid::createUuid().toString();
-        QVERIFY(select(view, "root/connections"));
-        QMenu *menu = openContextMenu(view);
+        QVERIFY(select(editor.view, "root/connections"));
         dialogs->answerText(entry);
-        action(view, "newDirectoryAction")->trigger();
-        menu->hide();
-        QCOMPARE(dialogs->asked.size(), 1);
-        QCOMPARE(dialogs->asked[0].title, QStringLiteral("New connection"));
-        const QString proposed = dialogs->asked[0].dir;
-        QVERIFY2(proposed.startsWith('{') && !QUuid::fromString(proposed).isNull(), qPrintable(proposed));
-        QCOMPARE(selectedPaths(view), QStringList{"/root/connections/" + entry});
-        QCOMPARE(key(registry, "root/connections/" + entry + "/host")->value(ModeUser), QStringLiteral("server"));
-        QVERIFY(model(view)->indexOfPath("root/connections/" + entry + "/host").isValid());
+        action(editor.view, "newDirectoryAction")->trigger();
+        QCOMPARE(dialogs->asked.last().title, QStringLiteral("New connection"));
+        QVERIFY(!QUuid::fromString(dialogs->asked.last().dir).isNull());
+        QCOMPARE(selectedPaths(editor.view), QStringList{"root/connections/" + entry});
+        QVERIFY(shown(editor.view, "root/connections/" + entry + "/host").isValid());
     }
 
-    void resetToDefault()
+    // The tree filters as the user types, counts the matches, steps through
+    // them with Return or "Next", and comes back as it was on Escape.
+    void searchFiltersAsYouType()
     {
-        Registry registry;
-        fill(registry);
-        EditingSession session(&registry);
-        RegistryTreeView view(&session);
-        view.show();
-        QVERIFY(select(view, "root/Display/depth"));
-        QLineEdit *field = valueField(view);
-        field->clear();
-        QTest::keyClicks(field, "32");
-        QCOMPARE(key(registry, "root/Display/depth")->value(ModeUser), QStringLiteral("32"));
+        Editor editor(false);
+        editor.activate();
+        auto *search = part<QLineEdit>(editor.view, "searchField");
+        auto *count = part<QLabel>(editor.view, "matchCount");
+        QCOMPARE(search->accessibleName(), QStringLiteral("Search"));
+        QVERIFY(select(editor.view, "root/Security/vncPassword"));
+        tree(editor.view)->collapse(shown(editor.view, "root/Display"));
 
-        // A key: back to its default, shown in the field at once.
-        QMenu *menu = openContextMenu(view);
-        action(view, "resetAction")->trigger();
-        menu->hide();
-        QVERIFY(registry.node("root/Display/depth")->isDefault());
-        QCOMPARE(field->text(), QStringLiteral("24"));
-
-        // A directory: values return to their defaults, what the user created
-        // goes; the selected key's field follows.
-        field->setText(QString());
-        QTest::keyClicks(field, "16");
-        QCOMPARE(registry.create("root/Display/mine", TypeString), int(Ok));
-        QCOMPARE(registry.commit("root/Display/mine"), int(Ok));
-        QVERIFY(model(view)->indexOfPath("root/Display/mine").isValid());
-        QVERIFY(select(view, "root/Display"));
-        menu = openContextMenu(view);
-        QVERIFY(action(view, "resetAction")->isEnabled());
-        action(view, "resetAction")->trigger();
-        menu->hide();
-        QVERIFY(registry.node("root/Display")->isDefault());
-        QVERIFY(!registry.node("root/Display/mine"));
-        QVERIFY(!model(view)->indexOfPath("root/Display/mine").isValid());
-        QCOMPARE(key(registry, "root/Display/depth")->value(ModeUser), QStringLiteral("24"));
-    }
-
-    // Every change made here is a step of the session's history: a value
-    // typed is one step until the field is left, and undoing a step brings
-    // back the value, the default or the node, with the field following.
-    void changesAreStepsOfTheSession()
-    {
-        Registry registry;
-        fill(registry);
-        EditingSession session(&registry);
-        RegistryTreeView view(&session);
-        view.show();
-        QApplication::setActiveWindow(&view);
-        QVERIFY(QTest::qWaitForWindowActive(&view));
-        QUndoStack *steps = session.undoStack();
-        QVERIFY(select(view, "root/Display/depth"));
-        QLineEdit *field = valueField(view);
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, "16");
-        QTest::keyClicks(field, "x"); // refused: no change, no step
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QCOMPARE(steps->count(), 1);
-        QCOMPARE(steps->undoText(), QStringLiteral("set root/Display/depth to 16"));
-        QVERIFY(session.isModified());
-        QTest::keyClick(field, Qt::Key_Return); // ends the edit
-        field->selectAll();
-        QTest::keyClicks(field, "32");
-        QCOMPARE(steps->count(), 2);
-
-        steps->undo();
-        QCOMPARE(key(registry, "root/Display/depth")->value(ModeUser), QStringLiteral("16"));
-        QCOMPARE(field->text(), QStringLiteral("16"));
-        steps->undo();
-        QVERIFY(registry.node("root/Display/depth")->isDefault());
-        QCOMPARE(field->text(), QStringLiteral("24"));
-        QVERIFY(!session.isModified());
-        steps->redo();
-
-        // Reset through the menu, then undone.
-        QMenu *menu = openContextMenu(view);
-        action(view, "resetAction")->trigger();
-        menu->hide();
-        QVERIFY(registry.node("root/Display/depth")->isDefault());
-        QCOMPARE(steps->undoText(), QStringLiteral("reset root/Display/depth to its default"));
-        steps->undo();
-        QCOMPARE(key(registry, "root/Display/depth")->value(ModeUser), QStringLiteral("16"));
-
-        // Created, deleted, and both undone.
-        ScopedDialogs dialogs;
-        QVERIFY(select(view, "root/Display"));
-        menu = openContextMenu(view);
-        dialogs->answerText(QStringLiteral("mine"));
-        action(view, "newSettingAction")->trigger();
-        menu->hide();
-        QCOMPARE(steps->undoText(), QStringLiteral("create the setting root/Display/mine"));
-        QVERIFY(select(view, "root/Display/mine"));
-        menu = openContextMenu(view);
-        action(view, "deleteAction")->trigger();
-        menu->hide();
-        QVERIFY(!registry.node("root/Display/mine"));
-        steps->undo();
-        QVERIFY(registry.node("root/Display/mine"));
-        steps->undo();
-        QVERIFY(!registry.node("root/Display/mine"));
-        QVERIFY(!model(view)->indexOfPath("root/Display/mine").isValid());
-    }
-
-    // F2, or Return on a setting, moves to its value; Escape there puts back
-    // the value the edit began with and leaves no step; Return ends the edit.
-    void valueFieldKeys()
-    {
-        Registry registry;
-        fill(registry);
-        EditingSession session(&registry);
-        RegistryTreeView view(&session);
-        view.show();
-        QApplication::setActiveWindow(&view);
-        QVERIFY(QTest::qWaitForWindowActive(&view));
-        QTreeView *treeView = tree(view);
-        treeView->expandAll();
-        QVERIFY(select(view, "root/Display"));
-        treeView->setFocus();
-        QTest::keyClick(treeView, Qt::Key_Down);
-        QVERIFY(treeView->hasFocus());
-        QLineEdit *field = valueField(view);
-        QTest::keyClick(treeView, Qt::Key_F2);
-        QVERIFY(field->hasFocus());
-        QCOMPARE(field->selectedText(), QStringLiteral("24"));
-
-        QTest::keyClicks(field, "16");
-        QCOMPARE(key(registry, "root/Display/depth")->value(ModeUser), QStringLiteral("16"));
-        QTest::keyClick(field, Qt::Key_Escape);
-        QCOMPARE(field->text(), QStringLiteral("24"));
-        QVERIFY(registry.node("root/Display/depth")->isDefault());
-        QCOMPARE(session.undoStack()->count(), 0);
-        QVERIFY(!session.isModified());
-
-        // Return there ends the edit: Escape after it keeps what was typed.
-        treeView->setFocus();
-        QTest::keyClick(treeView, Qt::Key_Return);
-        QVERIFY(field->hasFocus());
-        QTest::keyClicks(field, "32");
-        QTest::keyClick(field, Qt::Key_Return);
-        QTest::keyClick(field, Qt::Key_Escape);
-        QCOMPARE(key(registry, "root/Display/depth")->value(ModeUser), QStringLiteral("32"));
-        QCOMPARE(session.undoStack()->count(), 1);
-
-        // On a directory Return stays in the tree.
-        QVERIFY(select(view, "root/Display"));
-        treeView->setFocus();
-        QTest::keyClick(treeView, Qt::Key_F2);
-        QVERIFY(!field->hasFocus());
-    }
-
-    void searchWrapsOnce_data()
-    {
-        QTest::addColumn<QString>("selected");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("found");
-        QTest::newRow("nothing selected") << "" << "depth" << "/root/Display/depth";
-        QTest::newRow("letter case ignored") << "" << "RESOL" << "/root/Display/resolution";
-        QTest::newRow("below the selection") << "/root/Display" << "ssid" << "/root/Network/Wifi/ssid";
-        QTest::newRow("above the selection, by wrapping") << "/root/Network/mode" << "depth" << "/root/Display/depth";
-        QTest::newRow("the next of several") << "/root/Display/depth" << "o" << "/root/Display/resolution";
-        QTest::newRow("the start never matches") << "/root/Display/depth" << "depth" << "/root/Display/depth";
-        QTest::newRow("missing name") << "/root/Network/mode" << "nowhere" << "/root/Network/mode";
-    }
-
-    void searchWrapsOnce()
-    {
-        QFETCH(QString, selected);
-        QFETCH(QString, text);
-        QFETCH(QString, found);
-        Registry registry;
-        fill(registry);
-        EditingSession session(&registry);
-        RegistryTreeView view(&session);
-        part<QCheckBox>(view, "showAllSettings")->setChecked(true);
-        if (!selected.isEmpty())
-            QVERIFY(select(view, selected));
-        auto *search = part<QLineEdit>(view, "searchField");
-        search->setText(text);
-        QTest::keyClick(search, Qt::Key_Return);
-        QCOMPARE(selectedPaths(view), QStringList{found});
-        if (found != selected)
-            QVERIFY(tree(view)->isExpanded(model(view)->indexOfPath(found).parent()));
-
-        // "&Next" searches the same way.
-        part<QPushButton>(view, "nextButton")->click();
-        QCOMPARE(selectedPaths(view).size(), 1);
-    }
-
-    // The keyboard keeps the focus in the tree; a click hands it to the value
-    // field; a search keeps it in the search field for the next Return.
-    void focusFollowsHowTheSelectionWasMade()
-    {
-        Registry registry;
-        fill(registry);
-        EditingSession session(&registry);
-        RegistryTreeView view(&session);
-        view.show();
-        QApplication::setActiveWindow(&view);
-        QVERIFY(QTest::qWaitForWindowActive(&view));
-        QTreeView *treeView = tree(view);
-        treeView->expandAll();
-        QVERIFY(select(view, "root/Display"));
-        treeView->setFocus();
-        QTest::keyClick(treeView, Qt::Key_Down);
-        QCOMPARE(selectedPaths(view), QStringList{"/root/Display/depth"});
-        QVERIFY(treeView->hasFocus());
-
-        const QRect row = treeView->visualRect(model(view)->indexOfPath("root/Display/resolution"));
-        QTest::mouseClick(treeView->viewport(), Qt::LeftButton, {}, row.center());
-        QCOMPARE(selectedPaths(view), QStringList{"/root/Display/resolution"});
-        QVERIFY(valueField(view)->hasFocus());
-
-        auto *search = part<QLineEdit>(view, "searchField");
         search->setFocus();
-        search->setText(QStringLiteral("depth"));
+        QTest::keyClicks(search, "DEP");
+        QApplication::processEvents();
+        QCOMPARE(count->text(), QStringLiteral("1 match"));
+        QCOMPARE(shownPaths(*tree(editor.view)->model()), (QStringList{"root", "root/Display", "root/Display/depth"}));
+        QVERIFY(tree(editor.view)->isExpanded(shown(editor.view, "root/Display")));
+
+        search->clear();
+        QTest::keyClicks(search, "display");
+        QApplication::processEvents();
+        QCOMPARE(count->text(), QStringLiteral("3 matches"));
         QTest::keyClick(search, Qt::Key_Return);
-        QCOMPARE(selectedPaths(view), QStringList{"/root/Display/depth"});
+        QCOMPARE(selectedPaths(editor.view), QStringList{"root/Display"});
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(selectedPaths(editor.view), QStringList{"root/Display/depth"});
         QVERIFY(search->hasFocus());
+        part<QPushButton>(editor.view, "nextButton")->click();
+        QCOMPARE(selectedPaths(editor.view), QStringList{"root/Display/resolution"});
+        part<QPushButton>(editor.view, "nextButton")->click(); // wraps
+        QCOMPARE(selectedPaths(editor.view), QStringList{"root/Display"});
+
+        search->setText("nowhere");
+        QApplication::processEvents();
+        QCOMPARE(count->text(), QStringLiteral("No matches"));
+        QVERIFY(!part<QPushButton>(editor.view, "nextButton")->isEnabled());
+
+        // Escape: the whole tree again, opened as before the search.
+        search->setText("display");
+        QTest::keyClick(search, Qt::Key_Escape);
+        QCOMPARE(search->text(), QString());
+        QCOMPARE(count->text(), QString());
+        QVERIFY(shown(editor.view, "root/Security").isValid());
+        QVERIFY(!tree(editor.view)->isExpanded(shown(editor.view, "root/Display")));
+        QCOMPARE(selectedPaths(editor.view), QStringList{"root/Display"});
+    }
+
+    void showOnlyModified()
+    {
+        Editor editor;
+        QCOMPARE(editor.session.edits()->setValue("root/Display/depth", "32"), int(Ok));
+        QCOMPARE(part<QLabel>(editor.view, "modifiedLegend")->text(),
+                 QStringLiteral("Bold with a pencil: differs from the default"));
+        QVERIFY(part<QLabel>(editor.view, "modifiedLegend")->isVisible());
+        auto *onlyModified = part<QCheckBox>(editor.view, "showOnlyModified");
+        QCOMPARE(onlyModified->text(), QStringLiteral("Show only modified"));
+        onlyModified->setChecked(true);
+        QCOMPARE(shownPaths(*tree(editor.view)->model()), (QStringList{"root", "root/Display", "root/Display/depth"}));
+        QCOMPARE(part<QLabel>(editor.view, "matchCount")->text(), QStringLiteral("1 match"));
+        // A new setting of the user's is a change too.
+        QCOMPARE(editor.session.edits()->create("root/Network/mine", TypeString), int(Ok));
+        QVERIFY(shown(editor.view, "root/Network/mine").isValid());
+        onlyModified->setChecked(false);
+        QVERIFY(shown(editor.view, "root/Display/resolution").isValid());
     }
 
     void viewStateSurvivesResets()
@@ -542,40 +443,59 @@ private slots:
         QCOMPARE(part<QLabel>(view, "platformCaption")->text(), QStringLiteral("Platforms:"));
         QCOMPARE(part<QLabel>(view, "platformLabel")->text(),
                  registry.currentPlatform().hardwareString().replace('/', ", "));
-        QVERIFY(part<QLabel>(view, "platformLabel")->text().contains(", "));
 
-        QCOMPARE(registry.create("root/Display/Mine/k", TypeString), int(Ok));
-        QCOMPARE(registry.commit("root/Display/Mine"), int(Ok));
+        QCOMPARE(session.edits()->create("root/Display/Mine/k", TypeString), int(Ok));
         for (const char *path : {"root/Display/Multihead", "root/Display/Mine"})
-            tree(view)->expand(model(view)->indexOfPath(path));
+            tree(view)->expand(shown(view, path));
         QVERIFY(select(view, "root/Display/Multihead/layout"));
 
         // 5.0.0 has no Multihead: its nearest ancestor is selected instead;
         // the user's own directory returns with the profile and stays open.
         changePlatform(registry, 0x400);
-        QCOMPARE(selectedPaths(view), QStringList{"/root/Display"});
-        QVERIFY(tree(view)->isExpanded(model(view)->indexOfPath("root/Display/Mine")));
-        QVERIFY(tree(view)->isExpanded(model(view)->indexOfPath("root")));
+        QCOMPARE(selectedPaths(view), QStringList{"root/Display"});
+        QVERIFY(tree(view)->isExpanded(shown(view, "root/Display/Mine")));
+        QVERIFY(tree(view)->isExpanded(shown(view, "root")));
 
         // Back on 4.4.0 the former selection and expansion come back.
         changePlatform(registry, 0x200);
-        QCOMPARE(selectedPaths(view), QStringList{"/root/Display/Multihead/layout"});
-        QCOMPARE(valueField(view)->text(), QStringLiteral("single"));
-        QVERIFY(tree(view)->isExpanded(model(view)->indexOfPath("root/Display/Multihead")));
-        QVERIFY(tree(view)->isExpanded(model(view)->indexOfPath("root/Display/Mine")));
+        QCOMPARE(selectedPaths(view), QStringList{"root/Display/Multihead/layout"});
+        QCOMPARE(view.valuePanel()->editor()->value(), QStringLiteral("single"));
+        QVERIFY(tree(view)->isExpanded(shown(view, "root/Display/Multihead")));
+        QVERIFY(tree(view)->isExpanded(shown(view, "root/Display/Mine")));
 
         // The favourites filter moves a hidden selection up and back too.
         QVERIFY(select(view, "root/Network/mode"));
         showAll->setChecked(false);
-        QCOMPARE(selectedPaths(view), QStringList{"/root"});
+        QCOMPARE(selectedPaths(view), QStringList{"root"});
         showAll->setChecked(true);
-        QCOMPARE(selectedPaths(view), QStringList{"/root/Network/mode"});
+        QCOMPARE(selectedPaths(view), QStringList{"root/Network/mode"});
 
         registry.setPlatform(Platform(), QStringLiteral("standard"));
         QCOMPARE(part<QLabel>(view, "platformCaption")->text(), QStringLiteral("Platform:"));
         QCOMPARE(part<QLabel>(view, "platformLabel")->text(), QStringLiteral("<none>"));
         QVERIFY(selectedPaths(view).isEmpty());
-        QVERIFY(!valueField(view)->isEnabled());
+        QVERIFY(!view.valuePanel()->editor());
+    }
+
+    // Each OS version's own default, side by side, with what it allows when
+    // that differs, and the versions without the setting.
+    void versionsSideBySide()
+    {
+        VersionDefaults::forgetAll();
+        Registry registry;
+        registry.setPlatform(Platform(0x200), QStringLiteral("standard"));
+        EditingSession session(&registry);
+        RegistryTreeView view(&session);
+        QSignalSpy help(&view, &RegistryTreeView::newContextInfos);
+        QVERIFY(select(view, "root/Display/depth"));
+        QVERIFY(help.last().at(0).toString().contains("Reading the defaults of every OS version"));
+        QTRY_VERIFY(help.last().at(0).toString().contains("Not in:"));
+        const QString text = help.last().at(0).toString();
+        QVERIFY2(text.contains("<tr><td>allowed:</td><td>one of: 16, 24, 32</td></tr>"), qPrintable(text));
+        QVERIFY2(text.contains("<tr><td>4.4.0</td><td>24</td></tr>"), qPrintable(text));
+        QVERIFY2(text.contains("<tr><td>4.3.2, 4.3.1, 4.3.0</td><td>24 &mdash; one of: 16, 24</td></tr>"), qPrintable(text));
+        QVERIFY2(text.contains("<p>Not in: 5.0.0, 4.2.0, 4.1.2, 4.1.1, 4.1.0, 4.0.1, 4.0.0</p>"), qPrintable(text));
+        VersionDefaults::forgetAll();
     }
 };
 

@@ -14,6 +14,7 @@
 #include "titlebar.h"
 #include "writefilterlabel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -58,6 +59,13 @@ private:
     IndexView *index() const { return view()->index(); }
     ContentView *content() const { return view()->content(); }
     QString helpText() const { return view()->help()->helpText(); }
+
+    // What a screen reader says of a widget.
+    static QString spoken(QWidget *widget, QAccessible::Text text = QAccessible::Name)
+    {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        return face ? face->text(text) : QString();
+    }
 
     void checkCurrent(int i)
     {
@@ -119,6 +127,14 @@ private slots:
             QVERIFY(!index()->tick(m_pages[i])->isChecked());
             QCOMPARE(m_pages[i]->activations, 0);
         }
+        // An index entry says its page and whether it was visited, and so
+        // does its tick, which has no text of its own.
+        QCOMPARE(spoken(index()->pageButton(m_pages[0])), QStringLiteral("Welcome"));
+        QCOMPARE(spoken(index()->pageButton(m_pages[0]), QAccessible::Description), QStringLiteral("visited"));
+        QCOMPARE(spoken(index()->tick(m_pages[0])), QStringLiteral("Welcome: visited"));
+        QCOMPARE(spoken(index()->pageButton(m_pages[1])), QStringLiteral("Page 1"));
+        QCOMPARE(spoken(index()->pageButton(m_pages[1]), QAccessible::Description), QStringLiteral("not visited yet"));
+        QCOMPARE(spoken(index()->tick(m_pages[1])), QStringLiteral("Page 1: not visited yet"));
         QCOMPARE(m_pages[0]->activations, 1);
         QVERIFY(navigation()->previousButton()->isHidden());
         QCOMPARE(navigation()->nextButton()->text(), QStringLiteral("Next"));
@@ -133,6 +149,7 @@ private slots:
         QTest::mouseClick(navigation()->nextButton(), Qt::LeftButton);
         checkCurrent(1);
         QCOMPARE(m_pages[1]->activations, 1);
+        QCOMPARE(spoken(index()->tick(m_pages[1])), QStringLiteral("Page 1: visited"));
         QVERIFY(!navigation()->previousButton()->isHidden());
         QVERIFY(view()->writeFilterLabel()->isHidden());
 
@@ -192,6 +209,8 @@ private slots:
         m_pages[5]->markModified();
         QCOMPARE(index()->tick(m_pages[5])->objectName(), QStringLiteral("NormalTickModified"));
         QVERIFY(!index()->tick(m_pages[5])->isChecked());
+        QCOMPARE(spoken(index()->tick(m_pages[5])), QStringLiteral("Page 5: changed"));
+        QCOMPARE(spoken(index()->pageButton(m_pages[5]), QAccessible::Description), QStringLiteral("changed"));
         // The title page's tick too.
         m_pages[0]->markModified();
         QCOMPARE(index()->tick(m_pages[0])->objectName(), QStringLiteral("NormalTickModified"));
