@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Standardwert</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>In this profile</source>

@@ -28,15 +28,15 @@
     <name>AttachedFileRules</name>
     <message>
         <source>The path must be absolute: the client places the file where the path says, from &quot;/&quot; on.</source>
-        <translation>Le chemin doit être absolu&#xa0;: le client place le fichier là où le chemin l&apos;indique, à partir de « / ».</translation>
+        <translation>Le chemin doit être absolu&#xa0;: le client place le fichier là où le chemin l&apos;indique, à partir de «&#xa0;/&#xa0;».</translation>
     </message>
     <message>
         <source>The path ends with &quot;/&quot;: add the name the file is to have on the client.</source>
-        <translation>Le chemin se termine par « / »&#xa0;: ajoutez le nom que le fichier doit porter sur le client.</translation>
+        <translation>Le chemin se termine par «&#xa0;/&#xa0;»&#xa0;: ajoutez le nom que le fichier doit porter sur le client.</translation>
     </message>
     <message>
         <source>The path must not have empty, &quot;.&quot; or &quot;..&quot; parts: write it as the client is to find it.</source>
-        <translation>Le chemin ne doit contenir ni partie vide, ni « . », ni « .. »&#xa0;: écrivez-le tel que le client doit le trouver.</translation>
+        <translation>Le chemin ne doit contenir ni partie vide, ni «&#xa0;.&#xa0;», ni «&#xa0;..&#xa0;»&#xa0;: écrivez-le tel que le client doit le trouver.</translation>
     </message>
     <message>
         <source>The profile writes its own list of attached files at this path; choose another one.</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Valeur par défaut</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>In this profile</source>
@@ -476,15 +476,15 @@
     </message>
     <message>
         <source>&lt;p&gt;From this dialog additional configuration files can be attached to the profile. These files will be placed on the client filesystem at the location specified by &apos;Path&apos;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Vous pouvez joindre ici au profil des fichiers de configuration supplémentaires. Le client les place dans son système de fichiers à l&apos;emplacement indiqué par « Chemin ».&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Vous pouvez joindre ici au profil des fichiers de configuration supplémentaires. Le client les place dans son système de fichiers à l&apos;emplacement indiqué par «&#xa0;Chemin&#xa0;».&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;To add a file specify the client path, then import the file using the &apos;Import File&apos; button. Files can also be exported from the profile and saved via the &apos;Export File&apos; button if further details about the file are required.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pour ajouter un fichier, indiquez son chemin sur le client, puis importez-le avec « Importer un fichier ». « Exporter le fichier » permet aussi d&apos;enregistrer un fichier du profil, par exemple pour l&apos;examiner en détail.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Pour ajouter un fichier, indiquez son chemin sur le client, puis importez-le avec «&#xa0;Importer un fichier&#xa0;». «&#xa0;Exporter le fichier&#xa0;» permet aussi d&apos;enregistrer un fichier du profil, par exemple pour l&apos;examiner en détail.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;File permissions use standard Linux file permission notation. The default is read permission for all accounts and write permission for root. To give execute permission to the file, permissions should be set to &apos;755&apos;. To give full read/write/execute permissions for all accounts on the client, set permissions to &apos;777&apos;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Les permissions suivent la notation habituelle de Linux. Par défaut, tous les comptes ont la lecture et root l&apos;écriture. Pour rendre le fichier exécutable, indiquez « 755 ». Pour donner à tous les comptes du client la lecture, l&apos;écriture et l&apos;exécution, indiquez « 777 ».&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Les permissions suivent la notation habituelle de Linux. Par défaut, tous les comptes ont la lecture et root l&apos;écriture. Pour rendre le fichier exécutable, indiquez «&#xa0;755&#xa0;». Pour donner à tous les comptes du client la lecture, l&apos;écriture et l&apos;exécution, indiquez «&#xa0;777&#xa0;».&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Note: Files that have been added or modified on the client will not be restored to their original contents if a new profile is installed.&lt;/p&gt;</source>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>&lt;p&gt;Every client that receives the profile applies it. Changes lists every difference from the defaults of the profile&apos;s platform; Problems, above it, what the platform refuses or lacks. Double-click a row, or press Return on it, to go to that setting or file. XML shows the profile as it will be written.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Chaque client qui reçoit le profil l&apos;applique. « Modifications » liste chaque différence avec les valeurs par défaut de la plateforme du profil&#xa0;; « Problèmes », au-dessus, ce que la plateforme refuse ou ne connaît pas. Double-cliquez sur une ligne, ou appuyez sur Entrée, pour aller à ce paramètre ou à ce fichier. « XML » montre le profil tel qu&apos;il sera écrit.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Chaque client qui reçoit le profil l&apos;applique. «&#xa0;Modifications&#xa0;» liste chaque différence avec les valeurs par défaut de la plateforme du profil&#xa0;; «&#xa0;Problèmes&#xa0;», au-dessus, ce que la plateforme refuse ou ne connaît pas. Double-cliquez sur une ligne, ou appuyez sur Entrée, pour aller à ce paramètre ou à ce fichier. «&#xa0;XML&#xa0;» montre le profil tel qu&apos;il sera écrit.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Current profile</source>
@@ -1112,7 +1112,7 @@
     </message>
     <message>
         <source>%1 &quot;%2&quot; in the opened file is not a number; it was read as 0</source>
-        <translation>%1 « %2 » dans le fichier ouvert n&apos;est pas un nombre&#xa0;; la valeur lue est 0</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» dans le fichier ouvert n&apos;est pas un nombre&#xa0;; la valeur lue est 0</translation>
     </message>
 </context>
 <context>
@@ -1351,7 +1351,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Valeur par défaut</translation>
+        <translation>Par défaut</translation>
     </message>
 </context>
 <context>
@@ -1568,7 +1568,7 @@
     </message>
     <message>
         <source>&lt;p&gt;Check &apos;Show all settings&apos; to extend the selection to all registry settings.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Cochez « Tout afficher » pour étendre la sélection à tous les paramètres du registre.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Cochez «&#xa0;Tout afficher&#xa0;» pour étendre la sélection à tous les paramètres du registre.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The right-click menu gives you access to a few actions.  Note: only newly created settings can be deleted.&lt;/p&gt;</source>
@@ -1766,7 +1766,7 @@
     </message>
     <message>
         <source>value &quot;%1&quot; refused by the new checks (type %2, regular expression %3); back to the default &quot;%4&quot;</source>
-        <translation>valeur « %1 » refusée par les nouvelles vérifications (type %2, expression régulière %3)&#xa0;; retour à la valeur par défaut « %4 »</translation>
+        <translation>valeur «&#xa0;%1&#xa0;» refusée par les nouvelles vérifications (type %2, expression régulière %3)&#xa0;; retour à la valeur par défaut «&#xa0;%4&#xa0;»</translation>
     </message>
     <message>
         <source>none</source>
@@ -1796,7 +1796,7 @@
     <name>Tamarin::ProfileValidator</name>
     <message>
         <source>%1 &quot;%2&quot; is not a number; the profile reads it as 0</source>
-        <translation>%1 « %2 » n&apos;est pas un nombre&#xa0;; le profil lit 0</translation>
+        <translation>%1 «&#xa0;%2&#xa0;» n&apos;est pas un nombre&#xa0;; le profil lit 0</translation>
     </message>
     <message>
         <source>the profile names no known OS version; no defaults apply</source>
@@ -1820,11 +1820,11 @@
     </message>
     <message>
         <source>value &quot;%1&quot; refused by its type (result 2; type %2, regular expression %3)</source>
-        <translation>valeur « %1 » refusée par son type (résultat 2&#xa0;; type %2, expression régulière %3)</translation>
+        <translation>valeur «&#xa0;%1&#xa0;» refusée par son type (résultat 2&#xa0;; type %2, expression régulière %3)</translation>
     </message>
     <message>
         <source>value &quot;%1&quot; refused by its regular expression (result 3; type %2, regular expression %3)</source>
-        <translation>valeur « %1 » refusée par son expression régulière (résultat 3&#xa0;; type %2, expression régulière %3)</translation>
+        <translation>valeur «&#xa0;%1&#xa0;» refusée par son expression régulière (résultat 3&#xa0;; type %2, expression régulière %3)</translation>
     </message>
     <message>
         <source>a %1 value stored in plain text</source>

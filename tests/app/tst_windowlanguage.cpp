@@ -23,12 +23,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -76,7 +78,8 @@ QString labelClipping(const QLabel *label)
     return QString();
 }
 
-// The labels, buttons, group boxes and tab bars under root whose text is cut.
+// The labels, buttons, group boxes, tab bars and column titles under root
+// whose text is cut.
 QStringList clipped(const QWidget *root)
 {
     QStringList found;
@@ -101,6 +104,18 @@ QStringList clipped(const QWidget *root)
                 text += tabs->tabText(i) + QLatin1Char(' ');
             if (tabs->sizeHint().width() > tabs->width())
                 why = QStringLiteral("needs %1 pixels, has %2").arg(tabs->sizeHint().width()).arg(tabs->width());
+        } else if (const auto *header = qobject_cast<const QHeaderView *>(widget);
+                   header && header->orientation() == Qt::Horizontal && header->model()) {
+            // A column's title, against the width its column has.
+            const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int section = 0; section < header->count(); ++section) {
+                const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
+                const int needed = header->fontMetrics().horizontalAdvance(title) + margins;
+                if (header->isSectionHidden(section) || title.isEmpty() || needed <= header->sectionSize(section))
+                    continue;
+                text = title;
+                why = QStringLiteral("column %1 needs %2 pixels, has %3").arg(section).arg(needed).arg(header->sectionSize(section));
+            }
         }
         // Only what the parents leave visible counts: a text scrolled half out
         // of sight is cut too.
