@@ -1,5 +1,10 @@
+#include "answeringdialogs.h"
 #include "vireo.h"
 #include "vireomainwindow.h"
+
+#include "shared/recoveryclaim.h"
+#include "shared/recoveryoffer.h"
+#include "shared/recoverywriter.h"
 
 #include <briskshell.h>
 #include <defaultsetresources.h>
@@ -8,6 +13,8 @@
 #include <QIcon>
 #include <QTextStream>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -53,16 +60,43 @@ int main(int argc, char *argv[])
     // The desktop entry installed beside the program: its icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("rirezav-ivuzov"));
 
+    // For tests and benchmarks of the whole program only; nobody sets these
+    // in use:
+    // - RIREZAV_QUIT_WHEN_SHOWN=1 (bench/startup_bench): quit as soon as the
+    //   window is shown.
+    // - RIREZAV_TEST_ANSWERS="Restore,Save" (tests/app/tst_crashrecovery):
+    //   answer the program's questions from the list, in order, and print
+    //   each on the standard error (AnsweringDialogs).
+    // - RIREZAV_TEST_EDIT="root/Network/hostname=value": once started, set
+    //   that setting as the user would.
+    std::unique_ptr<AnsweringDialogs> answering;
+    if (qEnvironmentVariableIsSet("RIREZAV_TEST_ANSWERS")) {
+        answering = std::make_unique<AnsweringDialogs>(
+            qEnvironmentVariable("RIREZAV_TEST_ANSWERS").split(QLatin1Char(','), Qt::SkipEmptyParts));
+        Dialogs::install(answering.get());
+    }
+
     int exitCode = 0;
     {
+        EditingSession *session = Vireo::instance()->session();
+        RecoveryWriter recovery(session, RecoveryClaim::defaultFolder());
         VireoMainWindow window{QString{}};
-        window.addWizardPages(Vireo::instance()->session());
+        window.addWizardPages(session);
         const QString failure = Vireo::instance()->adopt(reading.get());
         window.show();
-        if (!failure.isEmpty())
-            QTimer::singleShot(0, &window, [&window, failure] { window.reportStartupFailure(failure); });
-        // For the start-up benchmark only (bench/startup_bench): quit as soon
-        // as the window is shown.
+        QTimer::singleShot(0, &window, [&] {
+            // Before anything else: the work of an editor that crashed.
+            const bool restored = RecoveryOffer(session, &recovery).ask(&window);
+            // Restored work took the place of the "--infile" profile, which
+            // then no longer matters, read or not.
+            if (!restored && !failure.isEmpty())
+                window.reportStartupFailure(failure);
+            const QString edit = qEnvironmentVariable("RIREZAV_TEST_EDIT");
+            if (const qsizetype equals = edit.indexOf(QLatin1Char('=')); equals > 0)
+                session->edits()->setValue(edit.left(equals), edit.mid(equals + 1));
+        });
+        // Queued after the questions above: a question nobody answers (the
+        // start-up benchmark's) still lets the quit come.
         if (qEnvironmentVariableIsSet("RIREZAV_QUIT_WHEN_SHOWN"))
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
         exitCode = app.exec();
@@ -70,5 +104,6 @@ int main(int argc, char *argv[])
         if (exitCode == 0)
             exitCode = window.exitCode();
     }
+    Dialogs::install(nullptr);
     return exitCode;
 }

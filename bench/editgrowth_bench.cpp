@@ -102,6 +102,9 @@ private:
         }
         if (!tree)
             qFatal("no registry tree on screen");
+        // Two windows take turns: the one edited must be the active one.
+        m_window->activateWindow();
+        QApplication::processEvents();
         tree->setFocus();
         QTest::keyClick(tree, Qt::Key_F2);
         QApplication::processEvents();

@@ -21,6 +21,10 @@ set(VIREO_PAGE_SOURCES
   shared/profilereview.cpp shared/profilereview.h
   shared/profilesaver.cpp shared/profilesaver.h
   shared/recentprofiles.cpp shared/recentprofiles.h
+  shared/recoveryclaim.cpp shared/recoveryclaim.h
+  shared/recoveryoffer.cpp shared/recoveryoffer.h
+  shared/recoverysnapshot.cpp shared/recoverysnapshot.h
+  shared/recoverywriter.cpp shared/recoverywriter.h
   shared/treeeditcommand.cpp shared/treeeditcommand.h
   shared/vireopage.cpp shared/vireopage.h
 

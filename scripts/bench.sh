@@ -16,7 +16,7 @@ build="$root/build/rel"
 pairs=${1:-7}
 bench="$build/bench"
 
-targets=(rirezav-ivuzov tamarin_bench platformchange_bench changelist_bench searchfilter_bench startup_bench startup_floor)
+targets=(rirezav-ivuzov tamarin_bench platformchange_bench changelist_bench searchfilter_bench editgrowth_bench startup_bench startup_floor)
 
 run_benchmarks() {
   "$bench/startup_bench" "$build/app/rirezav-ivuzov" "$bench/startup_floor" --pairs $((2 * pairs + 1))
@@ -24,6 +24,7 @@ run_benchmarks() {
   "$bench/platformchange_bench" --pairs "$pairs"
   "$bench/changelist_bench" --pairs "$pairs"
   "$bench/searchfilter_bench" --pairs "$pairs"
+  "$bench/editgrowth_bench" --pairs "$pairs"
   "$bench/tamarin_bench" --peak-all
   "$bench/tamarin_bench" --peak-growth
   "$bench/tamarin_bench" --peak-attachment

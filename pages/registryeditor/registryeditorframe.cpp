@@ -29,3 +29,8 @@ void RegistryEditorFrame::focusSearch()
 {
     m_editor->treeView()->focusSearch();
 }
+
+bool RegistryEditorFrame::showSetting(const QString &path)
+{
+    return m_editor->treeView()->showPath(path);
+}

@@ -19,6 +19,8 @@ public:
     void retranslateUi() override;
     // The cursor in the search field.
     void focusSearch();
+    // Selects the setting or directory at path; false when the tree has none.
+    bool showSetting(const QString &path);
 
 private:
     RegistryEditor *m_editor = nullptr; // owned through the widget tree

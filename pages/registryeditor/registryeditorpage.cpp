@@ -1,11 +1,13 @@
 #include "registryeditorpage.h"
 
 #include "registryeditorframe.h"
+#include "shared/editingsession.h"
 
 #include <accordion.h>
 
 RegistryEditorPage::RegistryEditorPage(EditingSession *session, QWidget *parent) : VireoPage(session, parent)
 {
+    connect(session, &EditingSession::showSetting, this, &RegistryEditorPage::showSetting);
     retranslateUi();
 }
 
@@ -13,6 +15,13 @@ ControlFrame *RegistryEditorPage::createFrame()
 {
     m_frame = new RegistryEditorFrame(session());
     return m_frame;
+}
+
+void RegistryEditorPage::showSetting(const QString &path)
+{
+    emit showRequested();
+    ensureFrame();
+    m_frame->showSetting(path);
 }
 
 void RegistryEditorPage::focusSearch()

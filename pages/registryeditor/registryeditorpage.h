@@ -14,6 +14,8 @@ public:
 
     // Ctrl+F: the cursor in the search field (the frame is built first).
     void focusSearch();
+    // Comes forward with the setting or directory at path selected.
+    void showSetting(const QString &path);
 
     QString title() const override;
     QString description() const override;

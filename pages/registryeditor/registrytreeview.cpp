@@ -189,6 +189,19 @@ bool RegistryTreeView::selectPath(const QString &path)
     return true;
 }
 
+bool RegistryTreeView::showPath(const QString &path)
+{
+    if (!selectPath(path)) {
+        m_searchBar->clear();
+        m_onlyModifiedBox->setChecked(false);
+        m_showAllBox->setChecked(true);
+        if (!selectPath(path))
+            return false;
+    }
+    m_tree->setFocus();
+    return true;
+}
+
 void RegistryTreeView::focusSearch()
 {
     m_searchBar->focusField();

@@ -45,6 +45,10 @@ public:
     // Selects the node at path when the tree shows it, opening the
     // directories above it.
     bool selectPath(const QString &path);
+    // Selects the node at path for someone who asked to go there (the
+    // finish page's lists): when the tree hides it, the search is cleared
+    // and every setting shown first. The focus goes to the tree.
+    bool showPath(const QString &path);
     void focusSearch();
     // Sets all texts; the view keeps them when the language changes later.
     void retranslateUi();

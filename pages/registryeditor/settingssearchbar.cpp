@@ -66,6 +66,11 @@ void SettingsSearchBar::showMatchCount(int count, bool searching)
     m_next->setEnabled(searching && count > 0);
 }
 
+void SettingsSearchBar::clear()
+{
+    m_field->clear();
+}
+
 void SettingsSearchBar::focusField()
 {
     m_field->setFocus(Qt::ShortcutFocusReason);

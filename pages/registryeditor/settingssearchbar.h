@@ -24,6 +24,8 @@ public:
     // count: the nodes that match; nothing is shown while nothing is searched.
     void showMatchCount(int count, bool searching);
     void focusField();
+    // Empties the field: the whole tree again.
+    void clear();
     void retranslateUi();
 
 signals:

@@ -64,6 +64,12 @@ void EditingSession::replaceProfile(Tamarin::Registry &replacement)
     emit profileReplaced();
 }
 
+void EditingSession::restoreProfile(Tamarin::Registry &recovered)
+{
+    replaceProfile(recovered);
+    m_undoStack.resetClean();
+}
+
 void EditingSession::markSaved(const QString &path)
 {
     m_undoStack.setClean();

@@ -69,6 +69,9 @@ public:
     // session's, in one registry reset: a history of its own, nothing
     // unsaved. replacement is left reset.
     void replaceProfile(Tamarin::Registry &replacement);
+    // Work recovered after a crash becomes the session's as replaceProfile
+    // does, but unsaved: no state of its history is the saved one.
+    void restoreProfile(Tamarin::Registry &recovered);
     // The profile was written to path: nothing unsaved any more.
     void markSaved(const QString &path);
     // The profile file as last read or written, to notice changes by others.

@@ -271,6 +271,24 @@ private slots:
         QVERIFY(dialogs->asked.first().text.contains("Save Profile"));
     }
 
+    // A row of the finish page's lists leads to its setting: the registry
+    // page comes forward with it selected, even when a search or the
+    // favourites hid it.
+    void goToSetting()
+    {
+        emit m_session->showSetting("root/Network/hostname");
+        QCOMPARE(m_window->view()->content()->currentIndex(), 3); // the registry page
+        auto *tree = m_window->findChild<QTreeView *>("registryTree");
+        QVERIFY(tree);
+        QCOMPARE(tree->currentIndex().data().toString(), QStringLiteral("hostname"));
+        QCOMPARE(tree->currentIndex().parent().data().toString(), QStringLiteral("Network"));
+        QVERIFY(tree->hasFocus());
+
+        m_window->findChild<QLineEdit *>("searchField")->setText("volume");
+        emit m_session->showSetting("root/Network/hostname");
+        QCOMPARE(tree->currentIndex().data().toString(), QStringLiteral("hostname"));
+    }
+
     // Ctrl+F: the registry page, the cursor in its search field; Return there
     // finds, F2 moves to the value, and the value typed is one step that
     // Ctrl+Z in the field undoes.
