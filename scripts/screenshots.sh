@@ -23,13 +23,14 @@ elif [[ $# -gt 0 ]]; then
 fi
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
-cmake --build "$build" --target guide-screenshots rirezav-profile
+cmake --build "$build" --target guide-screenshots rirezav-profile rirezav-ivuzov
 
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 FAKETIME_DONT_FAKE_MONOTONIC=1 faketime '2026-01-05 09:00:00' \
   "$build/tools/screenshots/guide-screenshots" --out "$shots" \
-  --fixtures "$root/tools/screenshots/fixtures" --profile-tool "$build/cli/rirezav-profile"
+  --fixtures "$root/tools/screenshots/fixtures" --profile-tool "$build/cli/rirezav-profile" \
+  --editor "$build/app/rirezav-ivuzov"
 
 for png in "$shots"/*.png; do
   # Screens are made of few colours: a palette of 256 is rarely seen.

@@ -9,6 +9,7 @@
 
 #include <briskshell.h>
 #include <defaultsetresources.h>
+#include <tamarin.h>
 #include <indexview.h>
 #include <mainview.h>
 #include <scripteddialogs.h>
@@ -26,6 +27,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHash>
+#include <QMap>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -181,6 +184,66 @@ private:
     QSet<QString> m_reported;
 };
 
+// A setting of each shape of value (the shape picks the value's field),
+// found in the registry; a list's template is no row of the tree. Working
+// out a rule can take a while, and many settings share theirs.
+QMap<int, QString> settingOfEachShape(const Tamarin::Registry &registry)
+{
+    using Shape = Tamarin::ValueRule::Shape;
+    constexpr int shapes = 8;      // every shape of a value, Nothing aside
+    constexpr int plainShapes = 6; // the shapes of values that are no secret
+    int plainShapesFound = 0;
+    QMap<int, QString> found;
+    QHash<QPair<int, QString>, int> shapeOfRule;
+    QList<QPair<const Tamarin::Node *, QString>> pending{
+        {registry.top()->child(QStringLiteral("root")), QStringLiteral("root")}};
+    while (!pending.isEmpty() && found.size() < shapes) {
+        const auto [node, path] = pending.takeFirst();
+        for (const Tamarin::Node *child : node->children()) {
+            if (child->name() != Tamarin::UuidDefaultsDir::templateName())
+                pending.append({child, path + QLatin1Char('/') + child->name()});
+        }
+        const auto *key = dynamic_cast<const Tamarin::NodeKey *>(node);
+        if (!key)
+            continue;
+        // Secrets are told by their type alone; the rest only while a shape
+        // of theirs is still missing. A number's range takes the longest to
+        // work out: once numbers have shown both their fields, the others are
+        // passed over.
+        const bool secret = key->valueType() == Tamarin::TypeRc4 || key->valueType() == Tamarin::TypeCrypt;
+        if ((!secret && plainShapesFound == plainShapes)
+            || (key->valueType() == Tamarin::TypeNumber && found.contains(int(Shape::WholeNumber))
+                && found.contains(int(Shape::Choice))))
+            continue;
+        const QPair<int, QString> rule(key->valueType(), key->regexp());
+        if (!shapeOfRule.contains(rule))
+            shapeOfRule.insert(rule, int(Tamarin::ValueRule(key->valueType(), key->regexp()).shape()));
+        const int shape = shapeOfRule.value(rule);
+        // A key with no value at all gets the text field; a date field needs a date.
+        if (shape == int(Shape::Nothing)
+            || (shape == int(Shape::Date) && !Tamarin::ValueRule::isDateText(key->value(Tamarin::ModeUser))))
+            continue;
+        if (!found.contains(shape)) {
+            found.insert(shape, path);
+            plainShapesFound += secret ? 0 : 1;
+        }
+    }
+    return found;
+}
+
+// The row of a setting in a tree of names, followed name by name.
+QModelIndex rowOfPath(const QAbstractItemModel *model, const QString &path)
+{
+    QModelIndex row;
+    for (const QString &name : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        const QModelIndexList found = model->match(model->index(0, 0, row), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+        if (found.isEmpty())
+            return {};
+        row = found.constFirst();
+    }
+    return row;
+}
+
 QPushButton *indexEntry(BriskMainWindow &window, const QString &title)
 {
     for (QPushButton *entry : window.view()->index()->findChildren<QPushButton *>()) {
@@ -327,8 +390,8 @@ void TestAccessibleNames::walkRegistry()
     showAll->setChecked(true);
     settle();
 
-    // A setting of each kind of value selected: each kind has a field of its
-    // own, and the password's field a dialog.
+    // A setting of each shape of value selected, as a user would: each has a
+    // field of its own, and the password's field a dialog.
     ScopedDialogs dialogs;
     dialogs->onModal = [this](QDialog *dialog) {
         dialog->show();
@@ -336,24 +399,18 @@ void TestAccessibleNames::walkRegistry()
         m_audit.walk(QStringLiteral("Registry, ") + dialog->windowTitle(), dialog);
         dialog->reject();
     };
+    const QMap<int, QString> oneOfEachShape = settingOfEachShape(*m_session->registry());
     QSet<QByteArray> kinds;
-    const QAbstractItemModel *model = tree->model();
-    QList<QModelIndex> pending{model->index(0, 0)};
-    constexpr int allKinds = 7; // text, flag, choice, number, date, secret, password hash
-    for (int visited = 0; !pending.isEmpty() && visited < 5000 && kinds.size() < allKinds; ++visited) {
-        const QModelIndex index = pending.takeFirst();
-        for (int row = model->rowCount(index) - 1; row >= 0; --row)
-            pending.prepend(model->index(row, 0, index));
-        if (model->rowCount(index) > 0)
-            continue;
+    for (const QString &path : std::as_const(oneOfEachShape)) {
+        const QModelIndex index = rowOfPath(tree->model(), path);
+        QVERIFY2(index.isValid(), qPrintable(path));
         tree->setCurrentIndex(index);
-        auto *editor = m_window->findChild<QWidget *>(QStringLiteral("valueEditor"));
-        if (!editor || kinds.contains(editor->metaObject()->className()))
-            continue;
-        kinds.insert(editor->metaObject()->className());
         settle();
-        const QString where = QStringLiteral("Registry, a setting edited by ") + QLatin1String(editor->metaObject()->className());
-        m_audit.walk(where, m_window);
+        auto *editor = m_window->findChild<QWidget *>(QStringLiteral("valueEditor"));
+        QVERIFY(editor);
+        kinds.insert(editor->metaObject()->className());
+        m_audit.walk(QStringLiteral("Registry, a setting edited by ") + QLatin1String(editor->metaObject()->className()),
+                     m_window);
         for (QPushButton *button : editor->findChildren<QPushButton *>())
             button->click();
     }

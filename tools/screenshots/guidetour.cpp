@@ -5,6 +5,8 @@
 
 #include "registryeditor/settingcommands.h"
 #include "shared/editingsession.h"
+#include "shared/recoveryoffer.h"
+#include "shared/recoverywriter.h"
 
 #include <briskmainwindow.h>
 #include <indexview.h>
@@ -17,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -72,8 +75,8 @@ GuideTour::GuideTour(BriskMainWindow *window, EditingSession *session, GuideCame
 bool GuideTour::run()
 {
     return startScreen() && makeProfile() && openProfile() && changeSettings() && undoAndRedo()
-        && setDefaultConnection() && attachFiles() && keepEditsAcrossPlatforms() && reviewAndSave() && shortcuts()
-        && commandLine()
+        && setDefaultConnection() && attachFiles() && keepEditsAcrossPlatforms() && reviewAndSave()
+        && recoverAfterCrash() && shortcuts() && commandLine()
         && (m_dialogs->unanswered.isEmpty() || fail(QStringLiteral("unexpected ") + m_dialogs->unanswered.join(", ")));
 }
 
@@ -323,6 +326,62 @@ bool GuideTour::undoAndRedo()
     redo->click();
     settle();
     return true;
+}
+
+// Another editor changes the saved profile and is killed before it saves;
+// this one, started after it, finds its work and offers it back.
+bool GuideTour::recoverAfterCrash()
+{
+    const QString profile = m_session->profilePath();
+    const QString data = m_places.work.filePath(QStringLiteral("crashed-editor-data"));
+    const QDir recovery(data + QStringLiteral("/Lumotech/Rirezav Ivuzov/recovery"));
+    QProcess crashing;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("RIREZAV_TEST_EDIT"), QStringLiteral("root/Network/hostnamePrefix=ber-04-"));
+    environment.insert(QStringLiteral("RIREZAV_TEST_ANSWERS"), QString());
+    crashing.setProcessEnvironment(environment);
+    crashing.setWorkingDirectory(m_places.work.path());
+    crashing.start(m_places.editor, {QStringLiteral("--infile"), profile});
+    if (!crashing.waitForStarted())
+        return fail(QStringLiteral("cannot start %1").arg(m_places.editor));
+    QDeadlineTimer deadline(std::chrono::seconds(60));
+    while (recovery.entryList({QStringLiteral("*.recovery")}, QDir::Files).isEmpty() && !deadline.hasExpired())
+        QTest::qWait(100);
+    crashing.kill();
+    crashing.waitForFinished();
+    if (recovery.entryList({QStringLiteral("*.recovery")}, QDir::Files).isEmpty())
+        return fail(QStringLiteral("the other editor kept no recovery file"));
+
+    // As at start, before anything else, over the title page.
+    if (!openPage(QStringLiteral("Rirezav Ivuzov")))
+        return false;
+    RecoveryWriter writer(m_session, recovery.path());
+    bool asked = false;
+    m_dialogs->answerButton(QMessageBox::Yes);
+    m_dialogs->onMessage = [this, &asked](QMessageBox *box) {
+        box->show();
+        settle();
+        asked = shoot(QStringLiteral("recovery"), box);
+        box->hide();
+    };
+    const bool restored = RecoveryOffer(m_session, &writer).ask(m_window);
+    m_dialogs->onMessage = nullptr;
+    if (!asked || !restored)
+        return fail(QStringLiteral("the work of the killed editor was not offered back"));
+    settle();
+    if (!m_session->isModified())
+        return fail(QStringLiteral("the restored work is not marked as unsaved"));
+    // Saved (its problem accepted), the work is the profile's, and the
+    // recovery file goes.
+    auto *save = find<QPushButton>("saveProfile");
+    if (!save)
+        return false;
+    m_dialogs->answerButton(QMessageBox::Save);
+    save->click();
+    writer.waitForWorker();
+    return !m_session->isModified() || fail(QStringLiteral("the restored work was not saved"));
 }
 
 // The about box lists the keys of the window.

@@ -25,6 +25,7 @@ public:
         QDir fixtures;         // the fixture profile and the files it attaches
         QDir work;             // a scratch directory: copies, saved profiles
         QString profileTool;   // rirezav-profile, for the command-line task
+        QString editor;        // rirezav-ivuzov, run and stopped for the crash-recovery task
     };
 
     GuideTour(BriskMainWindow *window, EditingSession *session, GuideCamera *camera, TourDialogs *dialogs, Places places);
@@ -44,6 +45,7 @@ private:
     bool setDefaultConnection();
     bool attachFiles();
     bool reviewAndSave();
+    bool recoverAfterCrash();
     bool shortcuts();
     bool commandLine();
 

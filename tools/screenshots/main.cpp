@@ -3,7 +3,7 @@
 // profile, settings kept away from the user's own. scripts/screenshots.sh
 // builds and runs it.
 //
-//   guide-screenshots --out DIR --fixtures DIR --profile-tool PATH [--work DIR]
+//   guide-screenshots --out DIR --fixtures DIR --profile-tool PATH --editor PATH [--work DIR]
 //
 // The profiles are written in the work directory, by default "rirezav-guide"
 // in the temporary directory, emptied first: the pictures show their paths,
@@ -69,11 +69,13 @@ int main(int argc, char *argv[])
                                   QStringLiteral("path"));
     const QCommandLineOption workOption(QStringLiteral("work"), QStringLiteral("Where the profiles are written."),
                                         QStringLiteral("dir"), QDir::temp().filePath(QStringLiteral("rirezav-guide")));
-    parser.addOptions({out, fixtures, tool, workOption});
+    const QCommandLineOption editor(QStringLiteral("editor"), QStringLiteral("The rirezav-ivuzov program."),
+                                    QStringLiteral("path"));
+    parser.addOptions({out, fixtures, tool, editor, workOption});
     parser.process(app);
     QTextStream err(stderr);
-    if (!parser.isSet(out) || !parser.isSet(fixtures) || !parser.isSet(tool)) {
-        err << "guide-screenshots: --out, --fixtures and --profile-tool are needed" << Qt::endl;
+    if (!parser.isSet(out) || !parser.isSet(fixtures) || !parser.isSet(tool) || !parser.isSet(editor)) {
+        err << "guide-screenshots: --out, --fixtures, --profile-tool and --editor are needed" << Qt::endl;
         return 2;
     }
     const QDir outDir(QFileInfo(parser.value(out)).absoluteFilePath());
@@ -83,6 +85,7 @@ int main(int argc, char *argv[])
     }
     const QDir fixturesDir(QFileInfo(parser.value(fixtures)).absoluteFilePath());
     const QString profileTool = QFileInfo(parser.value(tool)).absoluteFilePath();
+    const QString editorProgram = QFileInfo(parser.value(editor)).absoluteFilePath();
     // The tour's own working directory: no auto-update folder is found there.
     // Emptied only when a tour made it, as its mark says.
     QDir work(QFileInfo(parser.value(workOption)).absoluteFilePath());
@@ -123,7 +126,7 @@ int main(int argc, char *argv[])
 
         GuideCamera camera(&window, outDir);
         GuideTour tour(&window, session, &camera, &dialogs,
-                       {fixturesDir, work, profileTool});
+                       {fixturesDir, work, profileTool, editorProgram});
         if (tour.run()) {
             for (const QString &file : camera.written())
                 err << file << Qt::endl;
