@@ -186,21 +186,43 @@ void BriskMainWindow::addNavigationKeys()
 
 void BriskMainWindow::setUndoStack(QUndoStack *stack)
 {
+    if (m_undoStack)
+        disconnect(m_undoStack, nullptr, this, nullptr);
     m_undoStack = stack;
     delete std::exchange(m_undoAction, nullptr);
     delete std::exchange(m_redoAction, nullptr);
     if (stack) {
         // The actions' text names the step ("Undo set ..."): the buttons show
-        // their short name and the text as tool tip.
-        m_undoAction = stack->createUndoAction(this);
+        // their short name and the text as tool tip. Made here rather than by
+        // the stack, whose actions keep the words they were made with at a
+        // change of language.
+        m_undoAction = new QAction(this);
         m_undoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-        m_redoAction = stack->createRedoAction(this);
+        m_redoAction = new QAction(this);
         m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+        connect(m_undoAction, &QAction::triggered, stack, &QUndoStack::undo);
+        connect(m_redoAction, &QAction::triggered, stack, &QUndoStack::redo);
+        for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+            connect(stack, signal, this, &BriskMainWindow::nameUndoSteps);
+        for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
+            connect(stack, signal, this, &BriskMainWindow::nameUndoSteps);
         addAction(m_undoAction);
         addAction(m_redoAction);
     }
     m_view->titleBar()->setUndoActions(m_undoAction, m_redoAction);
     retranslateUi();
+}
+
+void BriskMainWindow::nameUndoSteps()
+{
+    if (!m_undoStack || !m_undoAction)
+        return;
+    const QString undo = m_undoStack->undoText();
+    const QString redo = m_undoStack->redoText();
+    m_undoAction->setText(undo.isEmpty() ? tr("Undo") : tr("Undo %1").arg(undo));
+    m_redoAction->setText(redo.isEmpty() ? tr("Redo") : tr("Redo %1").arg(redo));
+    m_undoAction->setEnabled(m_undoStack->canUndo());
+    m_redoAction->setEnabled(m_undoStack->canRedo());
 }
 
 void BriskMainWindow::setDocumentName(const QString &name)
@@ -269,19 +291,15 @@ void BriskMainWindow::retranslateUi()
     if (m_undoAction) {
         m_undoAction->setIconText(tr("Undo"));
         m_redoAction->setIconText(tr("Redo"));
+        nameUndoSteps();
     }
     updateTitle();
 }
 
 void BriskMainWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange) {
-        // The stack's actions keep the words they were made with ("Undo %1"):
-        // they are made again in the new language.
-        if (m_undoStack)
-            setUndoStack(m_undoStack);
+    if (event->type() == QEvent::LanguageChange)
         retranslateUi();
-    }
     QMainWindow::changeEvent(event);
 }
 

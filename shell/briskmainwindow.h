@@ -90,6 +90,8 @@ protected:
 
 private:
     static void addTranslations(const QString &translatorNames);
+    // The undo and redo actions' texts and states, from the stack.
+    void nameUndoSteps();
     // Whether the application's style sheet changed.
     bool applyScaledStyleAndCentreOnce();
     // The remembered place and style, or a size suited to the screen.

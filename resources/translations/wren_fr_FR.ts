@@ -112,6 +112,14 @@
         <source>Redo</source>
         <translation>Rétablir</translation>
     </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annuler %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rétablir %1</translation>
+    </message>
 </context>
 <context>
     <name>ButtonDelegate</name>
@@ -1437,11 +1445,11 @@
     </message>
     <message>
         <source>Now</source>
-        <translation>Actuellement</translation>
+        <translation>Actuel</translation>
     </message>
     <message>
         <source>After the change</source>
-        <translation>Après le changement</translation>
+        <translation>Après changement</translation>
     </message>
     <message>
         <source>Why</source>

@@ -1,9 +1,10 @@
 // The editor's real window in German and French: every page shown at the
-// window's default size on a 1280 x 800 screen shows the whole text of each
-// label and button (it fits its width, or wraps within its height), and a
-// window made in English and switched to another language at run time shows
-// the same texts as one made in that language.
+// window's default size on a 1280 x 800 screen, and the dialogs it opens,
+// show the whole text of each label and button (it fits its width, or wraps
+// within its height), and a window made in English and switched to another
+// language at run time shows the same texts as one made in that language.
 
+#include "platform/platformpage.h"
 #include "registryeditor/registryeditorpage.h"
 #include "vireo.h"
 #include "vireomainwindow.h"
@@ -14,6 +15,7 @@
 #include <indexview.h>
 #include <mainview.h>
 #include <offscreenscreens.h>
+#include <scripteddialogs.h>
 #include <tamarin.h>
 #include <translationmanager.h>
 #include <windowplacement.h>
@@ -22,6 +24,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -302,6 +305,39 @@ private slots:
             qInfo().noquote() << "cut:" << fault;
         QVERIFY(faults.isEmpty());
         QVERIFY(window->size() == WindowPlacement::defaultSize(QGuiApplication::primaryScreen()));
+    }
+
+    void dialogsFit_data() { textsFitAtDefaultSize_data(); }
+
+    // The about box and the platform change's preview, as they open.
+    void dialogsFit()
+    {
+        QFETCH(QString, locale);
+        QVERIFY(TranslationManager::instance()->setLanguage(locale));
+        auto window = makeWindow();
+        QVERIFY(window);
+        const QString pictures = qEnvironmentVariable("RIREZAV_SCREENSHOT_DIR");
+        QStringList shown, faults;
+        ScopedDialogs dialogs;
+        dialogs->onModal = [&](QDialog *dialog) {
+            dialog->show();
+            QCoreApplication::processEvents();
+            shown << QString::fromLatin1(dialog->metaObject()->className());
+            faults << clipped(dialog);
+            if (!pictures.isEmpty())
+                dialog->grab().save(QStringLiteral("%1/%2-%3.png").arg(pictures, locale, shown.constLast()));
+        };
+        window->findChild<QPushButton *>(QStringLiteral("About"))->click();
+        auto *platformPage = window->findChild<PlatformPage *>();
+        window->view()->index()->pageButton(platformPage)->click();
+        QCoreApplication::processEvents();
+        auto *versions = platformPage->findChild<QComboBox *>(QStringLiteral("versionCombo"));
+        QVERIFY(versions);
+        versions->setCurrentIndex(versions->currentIndex() == 1 ? 2 : 1);
+        QCOMPARE(shown, (QStringList{QStringLiteral("AboutDialog"), QStringLiteral("PlatformChangeDialog")}));
+        for (const QString &fault : std::as_const(faults))
+            qInfo().noquote() << "cut:" << fault;
+        QVERIFY(faults.isEmpty());
     }
 
     // The help of a setting shows its description in the language of the
