@@ -307,6 +307,22 @@ private slots:
         QVERIFY(window->size() == WindowPlacement::defaultSize(QGuiApplication::primaryScreen()));
     }
 
+    // The language chosen in one run is the next run's.
+    void choiceRemembered()
+    {
+        {
+            auto window = makeWindow(); // forgets any earlier choice
+            QVERIFY(window);
+            QCOMPARE(TranslationManager::instance()->currentLocale(), QStringLiteral("en"));
+            QVERIFY(switchTo(QStringLiteral("fr_FR")));
+        }
+        // Between runs: the process's manager back in English, unrecorded.
+        QVERIFY(switchTo(QStringLiteral("en")));
+        VireoMainWindow window{QStringLiteral("wren")};
+        QCOMPARE(TranslationManager::instance()->currentLocale(), QStringLiteral("fr_FR"));
+        QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("Language"))->text(), QStringLiteral("Langue"));
+    }
+
     void dialogsFit_data() { textsFitAtDefaultSize_data(); }
 
     // The about box and the platform change's preview, as they open.
