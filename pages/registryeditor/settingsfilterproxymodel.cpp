@@ -16,7 +16,9 @@ void SettingsFilterProxyModel::setSourceModel(QAbstractItemModel *source)
     // Connected before the proxy's own handlers, so that the matches are
     // forgotten before the proxy looks at the rows again: a change of value
     // can make a setting modified or not, and rows move when others come or
-    // go.
+    // go. Forgotten again when a change ends, because a view may read this
+    // model in between (a tree keeping its state on a reset does), and what
+    // it found then holds the source's indexes from before the change.
     if (source) {
         for (auto signal : {&QAbstractItemModel::rowsAboutToBeInserted, &QAbstractItemModel::rowsInserted,
                             &QAbstractItemModel::rowsAboutToBeRemoved, &QAbstractItemModel::rowsRemoved}) {
@@ -24,7 +26,9 @@ void SettingsFilterProxyModel::setSourceModel(QAbstractItemModel *source)
         }
         connect(source, &QAbstractItemModel::dataChanged, this, &SettingsFilterProxyModel::forgetMatches);
         connect(source, &QAbstractItemModel::layoutAboutToBeChanged, this, &SettingsFilterProxyModel::forgetMatches);
+        connect(source, &QAbstractItemModel::layoutChanged, this, &SettingsFilterProxyModel::forgetMatches);
         connect(source, &QAbstractItemModel::modelAboutToBeReset, this, &SettingsFilterProxyModel::forgetMatches);
+        connect(source, &QAbstractItemModel::modelReset, this, &SettingsFilterProxyModel::forgetMatches);
     }
     QSortFilterProxyModel::setSourceModel(source);
 }

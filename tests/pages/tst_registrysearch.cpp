@@ -128,6 +128,49 @@ private slots:
         QVERIFY(!filter.isMatch(filter.index(0, 0)));
     }
 
+    // A view that reads the filter while its source is being reset or laid
+    // out anew (as a tree view keeping its state does) must not leave the
+    // next, narrower search looking among rows of the source as it was.
+    void narrowerSearchAfterAChangeReadMidway_data()
+    {
+        QTest::addColumn<bool>("showAllChange");
+        QTest::newRow("reset: all settings shown") << true;
+        QTest::newRow("layout: rows sorted anew") << false;
+    }
+
+    void narrowerSearchAfterAChangeReadMidway()
+    {
+        QFETCH(bool, showAllChange);
+        Registry registry;
+        RegistryFixture::fill(registry);
+        RegistryItemModel model;
+        model.setRegistry(&registry);
+        FavouritesProxyModel favourites;
+        favourites.setSourceModel(&model);
+        favourites.setShowAll(!showAllChange);
+        SettingsFilterProxyModel filter;
+        filter.setSourceModel(&favourites);
+        QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        filter.setSearchText(QStringLiteral("s"));
+        QVERIFY(filter.matchCount() > 0);
+
+        auto readMidway = [&filter] { filter.matchCount(); };
+        connect(&filter, &QAbstractItemModel::modelAboutToBeReset, &filter, readMidway);
+        connect(&filter, &QAbstractItemModel::layoutAboutToBeChanged, &filter, readMidway);
+        if (showAllChange)
+            favourites.setShowAll(true);
+        else
+            favourites.sort(0, Qt::DescendingOrder);
+        filter.setSearchText(QStringLiteral("ss"));
+
+        SettingsFilterProxyModel fresh;
+        fresh.setSourceModel(&favourites);
+        fresh.setSearchText(QStringLiteral("ss"));
+        QCOMPARE(shownPaths(filter), shownPaths(fresh));
+        QCOMPARE(filter.matchCount(), fresh.matchCount());
+        QVERIFY(shownPaths(filter).contains(QStringLiteral("root/Network/Wifi/ssid")));
+    }
+
     void wordsFollowTheModel()
     {
         Registry registry;
