@@ -6,8 +6,11 @@
 #include "shared/recoveryoffer.h"
 #include "shared/recoverywriter.h"
 
+#include <briskmainwindow.h>
 #include <briskshell.h>
 #include <defaultsetresources.h>
+#include <tamarin.h>
+#include <translationmanager.h>
 
 #include <QApplication>
 #include <QIcon>
@@ -45,6 +48,15 @@ int main(int argc, char *argv[])
     }
 
     initResources();
+    QApplication::setOrganizationName(QStringLiteral("Lumotech"));
+    QApplication::setApplicationName(QStringLiteral("Rirezav Ivuzov"));
+    QApplication::setApplicationVersion(QStringLiteral("5.0.0.25013"));
+    // In the user's language from the start: a profile that fails to open
+    // is reported in it. The settings' descriptions are kept in every
+    // language the editor speaks, so that a change of language shows them
+    // without reading the defaults again.
+    BriskMainWindow::loadTranslations(QStringLiteral("wren"));
+    Tamarin::DescriptionLanguages::setKept(TranslationManager::instance()->availableLocales().values());
     // The profile or the start-up defaults are read on a thread of their own,
     // from as soon as the default sets are registered, while the window and
     // its pages are built over Vireo's editing session, whose registry is
@@ -54,9 +66,6 @@ int main(int argc, char *argv[])
 
     initBriskShell(QCoreApplication::translate("main", "Rirezav Ivuzov"), QString());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/brisk_config.svg")));
-    QApplication::setOrganizationName(QStringLiteral("Lumotech"));
-    QApplication::setApplicationName(QStringLiteral("Rirezav Ivuzov"));
-    QApplication::setApplicationVersion(QStringLiteral("5.0.0.25013"));
     // The desktop entry installed beside the program: its icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("rirezav-ivuzov"));
 
@@ -80,7 +89,7 @@ int main(int argc, char *argv[])
     {
         EditingSession *session = Vireo::instance()->session();
         RecoveryWriter recovery(session, RecoveryClaim::defaultFolder());
-        VireoMainWindow window{QString{}};
+        VireoMainWindow window{QStringLiteral("wren")};
         window.addWizardPages(session);
         const QString failure = Vireo::instance()->adopt(reading.get());
         window.show();

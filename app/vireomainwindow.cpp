@@ -65,19 +65,44 @@ void VireoMainWindow::addWizardPages(EditingSession *session)
     updateDocumentTitle();
 }
 
+namespace {
+
+struct DocumentKey
+{
+    const char *text;
+    QKeyCombination key;
+    void (VireoMainWindow::*slot)();
+};
+
+const DocumentKey documentKeys[] = {
+    {QT_TRANSLATE_NOOP("VireoMainWindow", "Open a profile"), Qt::CTRL | Qt::Key_O, &VireoMainWindow::openProfile},
+    {QT_TRANSLATE_NOOP("VireoMainWindow", "Save the profile"), Qt::CTRL | Qt::Key_S, &VireoMainWindow::saveProfile},
+    {QT_TRANSLATE_NOOP("VireoMainWindow", "Save the profile as"), Qt::CTRL | Qt::SHIFT | Qt::Key_S,
+     &VireoMainWindow::saveProfileAs},
+    {QT_TRANSLATE_NOOP("VireoMainWindow", "New profile"), Qt::CTRL | Qt::Key_N, &VireoMainWindow::newProfile},
+    {QT_TRANSLATE_NOOP("VireoMainWindow", "Search the settings"), Qt::CTRL | Qt::Key_F, &VireoMainWindow::searchSettings},
+};
+
+} // namespace
+
 void VireoMainWindow::addDocumentKeys()
 {
-    const auto addKey = [this](const QString &text, QKeySequence key, void (VireoMainWindow::*slot)()) {
-        auto *action = new QAction(text, this);
-        action->setShortcut(key);
-        connect(action, &QAction::triggered, this, slot);
+    for (const DocumentKey &documentKey : documentKeys) {
+        auto *action = new QAction(tr(documentKey.text), this);
+        action->setShortcut(documentKey.key);
+        connect(action, &QAction::triggered, this, documentKey.slot);
         addAction(action);
-    };
-    addKey(tr("Open a profile"), QKeySequence(Qt::CTRL | Qt::Key_O), &VireoMainWindow::openProfile);
-    addKey(tr("Save the profile"), QKeySequence(Qt::CTRL | Qt::Key_S), &VireoMainWindow::saveProfile);
-    addKey(tr("Save the profile as"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &VireoMainWindow::saveProfileAs);
-    addKey(tr("New profile"), QKeySequence(Qt::CTRL | Qt::Key_N), &VireoMainWindow::newProfile);
-    addKey(tr("Search the settings"), QKeySequence(Qt::CTRL | Qt::Key_F), &VireoMainWindow::searchSettings);
+        m_documentKeys.append(action);
+    }
+}
+
+void VireoMainWindow::retranslateUi()
+{
+    BriskMainWindow::retranslateUi();
+    for (qsizetype i = 0; i < m_documentKeys.size(); ++i)
+        m_documentKeys.at(i)->setText(tr(documentKeys[i].text));
+    if (m_session)
+        updateDocumentTitle();
 }
 
 void VireoMainWindow::openProfile()

@@ -4,9 +4,11 @@
 
 #include <briskmainwindow.h>
 
+#include <QList>
 #include <QMap>
 
 class EditingSession;
+class QAction;
 class QMimeData;
 class RegistryEditorPage;
 class VireoPage;
@@ -30,6 +32,8 @@ public:
     // How the run ends once the window has closed: 2 when the user chose to
     // lose unsaved changes, else 0.
     int exitCode() const { return m_exitCode; }
+
+    void retranslateUi() override;
 
 public slots:
     // Says, once the window is up, why the profile asked for at start could
@@ -59,5 +63,6 @@ private:
     VireoPage *m_titlePage = nullptr;    // owned through the widget tree
     RegistryEditorPage *m_settingsPage = nullptr; // owned through the widget tree
     QMap<EditArea, VireoPage *> m_pageOfArea;
+    QList<QAction *> m_documentKeys; // owned by the window, in documentKeys' order
     int m_exitCode = 0;
 };

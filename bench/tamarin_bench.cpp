@@ -13,6 +13,10 @@
 //                                 profiler:
 //     valgrind --tool=callgrind tamarin_bench --only "platform change" --ours-only
 //   tamarin_bench --peak-all      peak memory after setPlatform(Platform::all)
+//   --description-languages de_DE,fr_FR
+//                                 with any of the above: the descriptions of
+//                                 those languages kept besides en_US's, as
+//                                 the editor keeps them
 //   tamarin_bench --peak-growth   peak memory per changed key of a profile of
 //                                 200,000 changed keys
 //   tamarin_bench --peak-attachment
@@ -320,10 +324,17 @@ int main(int argc, char *argv[])
         const qsizetype at = arguments.indexOf(name);
         return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
     };
+    // The editor keeps its languages' descriptions besides en_US; the tool
+    // and the timed rows, unless asked, en_US alone.
+    const QStringList languages =
+        option(QStringLiteral("--description-languages")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    DescriptionLanguages::setKept(languages);
     if (arguments.contains(QStringLiteral("--peak-all"))) {
         Registry registry;
         registry.setPlatform(Platform::all(), QStringLiteral("standard"));
-        BenchHarness::printMemory(QStringLiteral("peak RSS after setPlatform(Platform::all)"),
+        const QString kept = languages.isEmpty() ? QString()
+                                                 : QStringLiteral(", descriptions in en_US, %1").arg(languages.join(QStringLiteral(", ")));
+        BenchHarness::printMemory(QStringLiteral("peak RSS after setPlatform(Platform::all)") + kept,
                                   double(BenchHarness::peakRssKiB()) / 1024, QStringLiteral("MiB"), 16);
         return 0;
     }

@@ -3,6 +3,7 @@
 #include "defaultconnection.h"
 #include "registry.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 
 namespace Tamarin {
@@ -23,13 +24,14 @@ ConnectionState ConnectionState::of(const Registry &registry)
     return state;
 }
 
+// In the editor's language; English for rirezav-profile.
 QString ConnectionState::text() const
 {
     if (isNone())
-        return QStringLiteral("none");
+        return QCoreApplication::translate("Tamarin::ConnectionState", "none");
     if (server.isEmpty())
-        return QStringLiteral("%1, no server").arg(type);
-    return QStringLiteral("%1, server %2").arg(type, server);
+        return QCoreApplication::translate("Tamarin::ConnectionState", "%1, no server").arg(type);
+    return QCoreApplication::translate("Tamarin::ConnectionState", "%1, server %2").arg(type, server);
 }
 
 QJsonObject ConnectionState::toJson() const

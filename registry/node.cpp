@@ -1,5 +1,7 @@
 #include "node.h"
 
+#include "descriptionlanguages.h"
+#include "internal/descriptions.h"
 #include "nodedir.h"
 
 #include <QCoreApplication>
@@ -137,17 +139,30 @@ bool Node::isFavorite() const
     return false;
 }
 
-NodeValue Node::description() const
+NodeValue Node::description(QStringView language) const
 {
-    return m_description ? *m_description : NodeValue();
+    if (!m_descriptions)
+        return NodeValue();
+    if (language.isEmpty() || m_descriptions->contains(language))
+        return m_descriptions->find(language);
+    return m_descriptions->find(DescriptionLanguages::fallback());
+}
+
+NodeValue Node::descriptionIn(QStringView language) const
+{
+    return m_descriptions ? m_descriptions->find(language) : NodeValue();
 }
 
 void Node::setDescription(const NodeValue &description)
 {
-    if (m_description)
-        *m_description = description;
-    else
-        m_description = std::make_unique<NodeValue>(description);
+    setDescription(description.toUtf8(), description.config(), description.lang());
+}
+
+void Node::setDescription(const QByteArray &utf8, const QString &config, const QString &language)
+{
+    if (!m_descriptions)
+        m_descriptions = std::make_unique<Descriptions>();
+    m_descriptions->set(utf8, config, language);
 }
 
 int Node::state() const
@@ -166,7 +181,7 @@ void Node::copyCommonFieldsTo(Node *copy) const
 {
     copy->m_visible = m_visible;
     copy->m_favorite = m_favorite;
-    copy->m_description = m_description ? std::make_unique<NodeValue>(*m_description) : nullptr;
+    copy->m_descriptions = m_descriptions ? std::make_unique<Descriptions>(*m_descriptions) : nullptr;
 }
 
 } // namespace Tamarin

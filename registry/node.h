@@ -11,6 +11,7 @@
 
 namespace Tamarin {
 
+class Descriptions;
 class NodeDir;
 
 // A directory or key of the settings tree. Nodes are owned by their parent
@@ -44,8 +45,17 @@ public:
     virtual QVariant favoriteFlag() const;
     virtual void setFavorite(bool favorite);
     virtual bool isFavorite() const;
-    virtual NodeValue description() const;
-    virtual void setDescription(const NodeValue &description);
+    // The description in language (a locale name such as "de_DE"), else
+    // the one in en_US, which no language means too; empty when the node has
+    // neither. It keeps the configuration and language it was written for.
+    NodeValue description(QStringView language = {}) const;
+    // The description in exactly that language; empty when there is none.
+    NodeValue descriptionIn(QStringView language) const;
+    // Keeps description as the node's one in its language (en_US when it
+    // names none), replacing the one it had in that language.
+    void setDescription(const NodeValue &description);
+    // The same for a text in UTF-8, as a reader reads it.
+    void setDescription(const QByteArray &utf8, const QString &config, const QString &language);
     virtual int state() const;
     virtual int setState(int state);
     virtual int markDeleted() = 0;
@@ -73,7 +83,7 @@ private:
     // A node is small: a large profile holds hundreds of thousands of them.
     NodeDir *m_parent = nullptr; // not owned: the parent owns its children
     QString m_name;
-    std::unique_ptr<NodeValue> m_description; // null until one is set
+    std::unique_ptr<Descriptions> m_descriptions; // null until one is set
     int m_state = StateNothing;
     Favorite m_favorite = Favorite::Unstated;
     bool m_visible = true;

@@ -120,9 +120,9 @@ void PlatformChange::decideConnection()
     const QString path = scratchConnection.defaultConnectionPath();
     const auto *typeDir = dynamic_cast<const NodeDir *>(m_scratch->node(QStringLiteral("root/ConnectionType/") + type));
     if (path.isEmpty() || !typeDir || typeDir->isCustom())
-        m_dropReason = QStringLiteral("the new platform has no %1 connections").arg(type);
+        m_dropReason = tr("the new platform has no %1 connections").arg(type);
     else if (!scratchConnection.offeredTypes().contains(type))
-        m_dropReason = QStringLiteral("the configuration %1 does not offer %2").arg(m_scratch->config(), type);
+        m_dropReason = tr("the configuration %1 does not offer %2").arg(m_scratch->config(), type);
 
     if (m_dropReason.isEmpty()) {
         connection.fate = RetargetReport::ConnectionFate::Kept;
@@ -130,15 +130,15 @@ void PlatformChange::decideConnection()
         if (!connection.before.server.isEmpty() && server.isEmpty()) {
             const QString key = scratchConnection.serverKey(path);
             connection.details = key.isEmpty()
-                ? QStringLiteral("kept; the new platform has no server setting for %1").arg(type)
-                : QStringLiteral("kept; its server is empty on the new platform, which reads it from %1").arg(key);
+                ? tr("kept; the new platform has no server setting for %1").arg(type)
+                : tr("kept; its server is empty on the new platform, which reads it from %1").arg(key);
         } else {
-            connection.details = QStringLiteral("kept");
+            connection.details = tr("kept");
         }
         return;
     }
     connection.fate = RetargetReport::ConnectionFate::Dropped;
-    connection.details = QStringLiteral("dropped: %1").arg(m_dropReason);
+    connection.details = tr("dropped: %1").arg(m_dropReason);
     m_droppedConnection = connection.before.path;
     // The connection goes as the connection page drops it: deleted when only
     // its label and server differ from the defaults. A reference to nothing
@@ -161,25 +161,25 @@ RetargetReport::SettingOutcome PlatformChange::outcome(const Setting &before, bo
         || (!node && isBelow(before.path, m_droppedConnection));
     if (!m_dropReason.isEmpty() && withConnection) {
         outcome.fate = Fate::Dropped;
-        outcome.details = QStringLiteral("the default connection is dropped: %1").arg(m_dropReason);
+        outcome.details = tr("the default connection is dropped: %1").arg(m_dropReason);
     } else if (!node) {
         outcome.fate = Fate::Dropped;
-        outcome.details = QStringLiteral("the new platform cannot hold it");
+        outcome.details = tr("the new platform cannot hold it");
     } else if (before.isDirectory || node->type() != RegKey) {
         // Kept as it was.
     } else if (refused) {
         const auto *key = static_cast<const NodeKey *>(node);
         outcome.fate = Fate::Reset;
-        outcome.details = QStringLiteral("value \"%1\" refused by the new checks (type %2, regular expression %3); "
-                                         "back to the default \"%4\"")
+        outcome.details = tr("value \"%1\" refused by the new checks (type %2, regular expression %3); "
+                             "back to the default \"%4\"")
                               .arg(before.shownValue(false), outcome.after->type,
-                                   key->regexp().isEmpty() ? QStringLiteral("none") : key->regexp(), shownDefault(key));
+                                   key->regexp().isEmpty() ? tr("none") : key->regexp(), shownDefault(key));
     } else if (!before.defaultValue.isNull() && outcome.after->defaultValue.isNull()) {
         outcome.fate = Fate::Custom;
-        outcome.details = QStringLiteral("the new platform lacks it; kept as a custom key");
+        outcome.details = tr("the new platform lacks it; kept as a custom key");
     } else if (node->isDefault()) {
         outcome.fate = Fate::Default;
-        outcome.details = QStringLiteral("the value is the new platform's default");
+        outcome.details = tr("the value is the new platform's default");
     }
     return outcome;
 }

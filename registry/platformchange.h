@@ -4,6 +4,7 @@
 #include "retargetreport.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -24,6 +25,10 @@ class Registry;
 // keeps the object to revert() the change and apply() it again.
 class PlatformChange final
 {
+    // The report's words: in the editor's language, and in English for
+    // rirezav-profile, which loads no translation.
+    Q_DECLARE_TR_FUNCTIONS(Tamarin::PlatformChange)
+
 public:
     // Previews the change; registry is not touched. registry is not owned and
     // must outlive this object.

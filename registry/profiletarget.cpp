@@ -3,6 +3,7 @@
 #include "platform.h"
 #include "registry.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -14,11 +15,14 @@ ProfileTarget ProfileTarget::of(const Registry &registry)
     return {platform.versionsString(), platform.hardwareString(), registry.config()};
 }
 
+// In the editor's language; rirezav-profile loads no translation, so its
+// output stays English.
 QString ProfileTarget::text() const
 {
     if (versions.isEmpty() && hardware.isEmpty())
-        return QStringLiteral("none (%1)").arg(config);
-    return QStringLiteral("%1 (%2) on %3").arg(versions.isEmpty() ? QStringLiteral("?") : versions, config, hardware);
+        return QCoreApplication::translate("Tamarin::ProfileTarget", "none (%1)").arg(config);
+    return QCoreApplication::translate("Tamarin::ProfileTarget", "%1 (%2) on %3")
+        .arg(versions.isEmpty() ? QStringLiteral("?") : versions, config, hardware);
 }
 
 QJsonObject ProfileTarget::toJson() const

@@ -85,7 +85,7 @@ bool isUnreadableNumber(const QString &written)
 
 QString unreadableNumber(const char *field, const QString &written)
 {
-    return QStringLiteral("%1 \"%2\" is not a number; the profile reads it as 0").arg(QLatin1String(field), written);
+    return ProfileValidator::tr("%1 \"%2\" is not a number; the profile reads it as 0").arg(QLatin1String(field), written);
 }
 
 } // namespace
@@ -125,7 +125,7 @@ QList<ValidationFinding> ProfileValidator::check(const ProfileEntriesReader::Ent
 void ProfileValidator::checkTarget(QList<ValidationFinding> &findings) const
 {
     if (m_profile->currentPlatform().versions() == 0)
-        findings.append({Kind::Target, QString(), QStringLiteral("the profile names no known OS version; no defaults apply")});
+        findings.append({Kind::Target, QString(), tr("the profile names no known OS version; no defaults apply")});
 }
 
 void ProfileValidator::checkSettings(const Registry &defaults,
@@ -140,21 +140,21 @@ void ProfileValidator::checkSettings(const Registry &defaults,
             if (const QString keyPath = pathOf(placement.node); !keysOnTheWay.contains(keyPath)) {
                 keysOnTheWay.insert(keyPath);
                 findings.append({Kind::KindMismatch, keyPath,
-                                 QStringLiteral("a key in the platform, a directory in the profile")});
+                                 tr("a key in the platform, a directory in the profile")});
             }
             break;
         case Placement::Where::Hidden:
-            findings.append({Kind::Unplaced, entry.path, QStringLiteral("the platform's tree cannot hold it")});
+            findings.append({Kind::Unplaced, entry.path, tr("the platform's tree cannot hold it")});
             break;
         case Placement::Where::Missing:
             if (!m_allowCustom)
-                findings.append({Kind::Custom, entry.path, QStringLiteral("the platform has no such setting")});
+                findings.append({Kind::Custom, entry.path, tr("the platform has no such setting")});
             break;
         case Placement::Where::Found:
             if (entry.isDirectory != (placement.node->type() == RegDir)) {
                 findings.append({Kind::KindMismatch, entry.path,
-                                 entry.isDirectory ? QStringLiteral("a key in the platform, a directory in the profile")
-                                                   : QStringLiteral("a directory in the platform, a key in the profile")});
+                                 entry.isDirectory ? tr("a key in the platform, a directory in the profile")
+                                                   : tr("a directory in the platform, a key in the profile")});
             } else if (!entry.isDirectory) {
                 checkValue(placement.node, entry, findings);
             }
@@ -169,19 +169,19 @@ void ProfileValidator::checkValue(const Node *node, const ProfileEntriesReader::
     const auto *key = static_cast<const NodeKey *>(node);
     const Setting setting = Setting::fromNode(key);
     const QString shown = setting.secret && !entry.value.isEmpty() ? Setting::mask() : entry.value;
-    const QString regexp = key->regexp().isEmpty() ? QStringLiteral("none") : key->regexp();
+    const QString regexp = key->regexp().isEmpty() ? tr("none") : key->regexp();
     // The reader stores written values unchanged (mode 3), checked as such.
     if (!ValueValidator::acceptsType(key->valueType(), entry.value)) {
         findings.append({Kind::Type, entry.path,
-                         QStringLiteral("value \"%1\" refused by its type (result 2; type %2, regular expression %3)")
+                         tr("value \"%1\" refused by its type (result 2; type %2, regular expression %3)")
                              .arg(shown, setting.type, regexp)});
     } else if (!ValueValidator::acceptsRegexp(key->valueType(), key->regexp(), entry.value)) {
         findings.append({Kind::Regexp, entry.path,
-                         QStringLiteral("value \"%1\" refused by its regular expression (result 3; type %2, "
-                                        "regular expression %3)")
+                         tr("value \"%1\" refused by its regular expression (result 3; type %2, "
+                            "regular expression %3)")
                              .arg(shown, setting.type, regexp)});
     } else if (setting.secret && !entry.value.isEmpty() && !entry.value.startsWith(ValueCipher::storedFormPrefix())) {
-        findings.append({Kind::Secret, entry.path, QStringLiteral("a %1 value stored in plain text").arg(setting.type)});
+        findings.append({Kind::Secret, entry.path, tr("a %1 value stored in plain text").arg(setting.type)});
     }
 }
 
@@ -191,7 +191,7 @@ void ProfileValidator::checkConnection(QList<ValidationFinding> &findings) const
     if (connection.isNone() || !connection.serverRequired || !connection.server.isEmpty())
         return;
     findings.append({Kind::Server, connection.serverKey.isEmpty() ? connection.path : connection.serverKey,
-                     QStringLiteral("the %1 connection requires a server; none is set").arg(connection.type)});
+                     tr("the %1 connection requires a server; none is set").arg(connection.type)});
 }
 
 void ProfileValidator::checkFiles(const QList<ProfileEntriesReader::FileEntry> &written,
@@ -205,7 +205,7 @@ void ProfileValidator::checkFiles(const QList<ProfileEntriesReader::FileEntry> &
     const QList<AttachedFile> files = AttachedFile::listOf(*m_profile);
     for (const AttachedFile &file : files) {
         if (!file.path.startsWith(QLatin1Char('/')))
-            findings.append({Kind::Path, file.path, QStringLiteral("not an absolute path")});
+            findings.append({Kind::Path, file.path, tr("not an absolute path")});
         const ProfileEntriesReader::FileEntry numbers = writtenByPath.value(file.path);
         if (isUnreadableNumber(numbers.permissions))
             findings.append({Kind::Number, file.path, unreadableNumber("Permissions", numbers.permissions)});
@@ -217,9 +217,9 @@ void ProfileValidator::checkFiles(const QList<ProfileEntriesReader::FileEntry> &
         if (!groupRead)
             findings.append({Kind::Number, file.path, unreadableNumber("Group", numbers.group)});
         if (ownerRead && !isKnown(file.owner, m_users))
-            findings.append({Kind::Owner, file.path, QStringLiteral("unknown owner %1").arg(file.owner)});
+            findings.append({Kind::Owner, file.path, tr("unknown owner %1").arg(file.owner)});
         if (groupRead && !isKnown(file.group, m_groups))
-            findings.append({Kind::Group, file.path, QStringLiteral("unknown group %1").arg(file.group)});
+            findings.append({Kind::Group, file.path, tr("unknown group %1").arg(file.group)});
     }
 }
 

@@ -4,6 +4,7 @@
 #include "validationfinding.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 
 namespace Tamarin {
@@ -20,6 +21,10 @@ class Registry;
 // groups).
 class ProfileValidator final
 {
+    // The findings' messages: in the editor's language, and in English for
+    // rirezav-profile, which loads no translation.
+    Q_DECLARE_TR_FUNCTIONS(Tamarin::ProfileValidator)
+
 public:
     // profile: the profile read over its platform's defaults, or the editor's
     // registry. Not owned; it must outlive the validator.

@@ -11,6 +11,7 @@
 #include "defaultconnection.h"
 #include "defaultsbaseline.h"
 #include "defaultsets.h"
+#include "descriptionlanguages.h"
 #include "error.h"
 #include "getresult.h"
 #include "mfile.h"

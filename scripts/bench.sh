@@ -26,6 +26,7 @@ run_benchmarks() {
   "$bench/searchfilter_bench" --pairs "$pairs"
   "$bench/editgrowth_bench" --pairs "$pairs"
   "$bench/tamarin_bench" --peak-all
+  "$bench/tamarin_bench" --peak-all --description-languages de_DE,fr_FR
   "$bench/tamarin_bench" --peak-growth
   "$bench/tamarin_bench" --peak-attachment
 }

@@ -7,6 +7,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  # Qt's own translations (standard buttons, file dialogs) for the editor's
+  # languages; the package depends on them too.
+  qt6-translations-l10n
   libxml2-dev zlib1g-dev libgl-dev
   python3
   # Desktop integration and the Debian package: the validators the install

@@ -33,6 +33,7 @@ namespace {
 bool centred = false;
 
 const QString styleKey = QStringLiteral("MainWindow/style");
+const QString languageKey = QStringLiteral("MainWindow/language");
 } // namespace
 
 BriskMainWindow::BriskMainWindow(const QString &translatorNames, QWidget *parent)
@@ -57,9 +58,14 @@ BriskMainWindow::BriskMainWindow(const QString &translatorNames, int initialWidt
 
     connect(this, &BriskMainWindow::scale, this, &BriskMainWindow::onScale);
 
-    const QStringList names = m_translatorNames.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString &name : names)
-        TranslationManager::instance()->addTranslator(name);
+    // The pages are made in the language chosen last time.
+    if (m_remembers) {
+        loadTranslations(m_translatorNames);
+        connect(TranslationManager::instance(), &TranslationManager::languageChanged, this,
+                [](const QString &locale) { QSettings().setValue(languageKey, locale); });
+    } else {
+        addTranslations(m_translatorNames);
+    }
 
     // Styled before the view is built: its widgets are then polished under
     // the style as they are made, and not made first and polished again.
@@ -96,6 +102,23 @@ BriskMainWindow::BriskMainWindow(const QString &translatorNames, int initialWidt
 
     retranslateUi();
     m_deviceNotifications = 0;
+}
+
+void BriskMainWindow::addTranslations(const QString &translatorNames)
+{
+    TranslationManager *translations = TranslationManager::instance();
+    const QStringList names = translatorNames.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &name : names) {
+        if (!translations->hasTranslator(name))
+            translations->addTranslator(name);
+    }
+}
+
+void BriskMainWindow::loadTranslations(const QString &translatorNames)
+{
+    addTranslations(translatorNames);
+    // Else the system's language, the manager's own choice at its start.
+    TranslationManager::instance()->setLanguage(QSettings().value(languageKey).toString());
 }
 
 void BriskMainWindow::addTitlePage(WizardPage *page)
@@ -163,20 +186,43 @@ void BriskMainWindow::addNavigationKeys()
 
 void BriskMainWindow::setUndoStack(QUndoStack *stack)
 {
+    if (m_undoStack)
+        disconnect(m_undoStack, nullptr, this, nullptr);
+    m_undoStack = stack;
     delete std::exchange(m_undoAction, nullptr);
     delete std::exchange(m_redoAction, nullptr);
     if (stack) {
         // The actions' text names the step ("Undo set ..."): the buttons show
-        // their short name and the text as tool tip.
-        m_undoAction = stack->createUndoAction(this);
+        // their short name and the text as tool tip. Made here rather than by
+        // the stack, whose actions keep the words they were made with at a
+        // change of language.
+        m_undoAction = new QAction(this);
         m_undoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-        m_redoAction = stack->createRedoAction(this);
+        m_redoAction = new QAction(this);
         m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+        connect(m_undoAction, &QAction::triggered, stack, &QUndoStack::undo);
+        connect(m_redoAction, &QAction::triggered, stack, &QUndoStack::redo);
+        for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+            connect(stack, signal, this, &BriskMainWindow::nameUndoSteps);
+        for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
+            connect(stack, signal, this, &BriskMainWindow::nameUndoSteps);
         addAction(m_undoAction);
         addAction(m_redoAction);
     }
     m_view->titleBar()->setUndoActions(m_undoAction, m_redoAction);
     retranslateUi();
+}
+
+void BriskMainWindow::nameUndoSteps()
+{
+    if (!m_undoStack || !m_undoAction)
+        return;
+    const QString undo = m_undoStack->undoText();
+    const QString redo = m_undoStack->redoText();
+    m_undoAction->setText(undo.isEmpty() ? tr("Undo") : tr("Undo %1").arg(undo));
+    m_redoAction->setText(redo.isEmpty() ? tr("Redo") : tr("Redo %1").arg(redo));
+    m_undoAction->setEnabled(m_undoStack->canUndo());
+    m_redoAction->setEnabled(m_undoStack->canRedo());
 }
 
 void BriskMainWindow::setDocumentName(const QString &name)
@@ -245,6 +291,7 @@ void BriskMainWindow::retranslateUi()
     if (m_undoAction) {
         m_undoAction->setIconText(tr("Undo"));
         m_redoAction->setIconText(tr("Redo"));
+        nameUndoSteps();
     }
     updateTitle();
 }

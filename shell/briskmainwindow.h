@@ -38,6 +38,11 @@ public:
     // sizes they are shown with.
     BriskMainWindow(const QString &translatorNames, int initialWidth, QWidget *parent = nullptr);
 
+    // The translations and the language a remembering window loads. A tool
+    // whose texts are made before its window (a message of its start-up)
+    // calls it first; the window then finds them loaded.
+    static void loadTranslations(const QString &translatorNames);
+
     void addTitlePage(WizardPage *page);
     void addPage(WizardPage *page);
     // Before the window is shown: the given width and the least height the
@@ -84,6 +89,9 @@ protected:
 #endif
 
 private:
+    static void addTranslations(const QString &translatorNames);
+    // The undo and redo actions' texts and states, from the stack.
+    void nameUndoSteps();
     // Whether the application's style sheet changed.
     bool applyScaledStyleAndCentreOnce();
     // The remembered place and style, or a size suited to the screen.
@@ -100,6 +108,7 @@ private:
     QAction *m_screenshotAction = nullptr;
     MainView *m_view = nullptr;
     QString m_documentName;
+    QUndoStack *m_undoStack = nullptr; // not owned
     QAction *m_undoAction = nullptr;
     QAction *m_redoAction = nullptr;
     QAction *m_quitAction = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QLabel>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -23,7 +24,6 @@ HelpView::HelpView(QWidget *parent)
     // the help text.
     m_help->setOpenLinks(false);
     connect(m_help, &QTextBrowser::anchorClicked, this, [](const QUrl &url) { QDesktopServices::openUrl(url); });
-    m_help->setAccessibleName(tr("Information"));
     m_help->setFrameShape(QFrame::NoFrame);
     m_help->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_help->setFocusPolicy(Qt::NoFocus);
@@ -43,6 +43,20 @@ HelpView::HelpView(QWidget *parent)
     layout->addWidget(m_help, 1);
     layout->addWidget(m_status);
     layout->addWidget(m_version);
+    retranslateUi();
+}
+
+void HelpView::retranslateUi()
+{
+    m_help->setAccessibleName(tr("Information"));
+}
+
+void HelpView::changeEvent(QEvent *event)
+{
+    // The help text itself comes again from the content view.
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QFrame::changeEvent(event);
 }
 
 void HelpView::onhelpChanged(QString helpText)

@@ -25,7 +25,12 @@ public slots:
     // wrapped, long words broken anywhere. Empty hides the line.
     void showStatus(const QString &text);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
+
     QString m_helpText;
     QTextBrowser *m_help = nullptr;
     QLabel *m_status = nullptr;

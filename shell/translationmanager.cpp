@@ -14,19 +14,20 @@
 TranslationManager *TranslationManager::instance()
 {
     // Created on first use and never destroyed.
-    static TranslationManager *manager =
-        new TranslationManager(QCoreApplication::applicationDirPath() + QStringLiteral("/translations"));
+    static TranslationManager *manager = new TranslationManager(
+        {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"), QStringLiteral(":/translations")});
     return manager;
 }
 
-TranslationManager::TranslationManager(const QString &translationsDirectory, QObject *parent)
+TranslationManager::TranslationManager(const QStringList &translationsDirectories, QObject *parent)
     : QObject(parent)
-    , m_translationsDirectory(translationsDirectory)
+    , m_translationsDirectories(translationsDirectories)
     , m_toolkitTranslator(new QTranslator(this))
     , m_actionGroup(new QActionGroup(this))
 {
     QCoreApplication::installTranslator(m_toolkitTranslator);
-    m_availableLocales = gatherLocales(m_translationsDirectory);
+    for (const QString &directory : std::as_const(m_translationsDirectories))
+        m_availableLocales.unite(gatherLocales(directory));
 
     struct Entry {
         QString displayName;
@@ -41,17 +42,22 @@ TranslationManager::TranslationManager(const QString &translationsDirectory, QOb
 
     m_actionGroup->setExclusive(true);
     const QLocale::Language systemLanguage = QLocale().language();
+    QAction *english = nullptr;
+    QAction *system = nullptr;
     for (const Entry &entry : std::as_const(entries)) {
         auto *action = new QAction(entry.displayName, m_actionGroup);
         action->setData(entry.locale);
         action->setCheckable(true);
-        if (QLocale(entry.locale).language() == systemLanguage)
-            action->setChecked(true); // the group is exclusive: the last match stays checked
+        if (entry.locale == QLatin1String("en"))
+            english = action;
+        // An exact match (de_AT for de_AT) before the language's first one.
+        if (QLocale(entry.locale).language() == systemLanguage
+            && (!system || QLocale(entry.locale).territory() == QLocale().territory()))
+            system = action;
     }
     connect(m_actionGroup, &QActionGroup::triggered, this, &TranslationManager::switchLanguage);
 
-    if (QAction *checked = m_actionGroup->checkedAction())
-        switchLanguage(checked);
+    switchLanguage(system ? system : english);
 }
 
 TranslationManager::~TranslationManager()
@@ -100,9 +106,10 @@ QString TranslationManager::displayName(const QLocale &locale)
 
 void TranslationManager::loadTranslator(QTranslator *translator, const QString &name, const QString &locale) const
 {
-    // A missing file leaves the translator empty: texts stay untranslated.
-    if (!translator->load(name + QLatin1Char('_') + locale, m_translationsDirectory)) {
-        // nothing to do: the translator is empty now
+    // A language without a file leaves the translator empty: English texts.
+    for (const QString &directory : m_translationsDirectories) {
+        if (translator->load(name + QLatin1Char('_') + locale, directory))
+            return;
     }
 }
 
@@ -110,13 +117,31 @@ void TranslationManager::switchLanguage(QAction *action)
 {
     if (!action)
         return;
-    const QString locale = action->data().toString();
+    action->setChecked(true);
+    m_currentLocale = action->data().toString();
+    QLocale::setDefault(QLocale(m_currentLocale));
+    emit languageChanged(m_currentLocale);
+    // Loading into installed translators posts the language-change events.
     for (auto it = m_translators.cbegin(); it != m_translators.cend(); ++it)
-        loadTranslator(it.value(), it.key(), locale);
-    // Loading into installed translators sends the language-change events.
-    if (!m_toolkitTranslator->load(QStringLiteral("qt_") + locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        // English, or a language the toolkit has no translation for
+        loadTranslator(it.value(), it.key(), m_currentLocale);
+    // Qt's standard buttons and dialogs; English has no file, and a
+    // language Qt has no translation for stays English too.
+    if (!m_toolkitTranslator->load(QLocale(m_currentLocale), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        // nothing to do: a failed load leaves the translator empty
     }
+}
+
+bool TranslationManager::setLanguage(const QString &locale)
+{
+    for (QAction *action : m_actionGroup->actions()) {
+        if (action->data().toString() == locale) {
+            if (locale != m_currentLocale)
+                switchLanguage(action);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TranslationManager::addTranslator(const QString &name)

@@ -78,8 +78,11 @@ void DefaultConnectionEditor::retranslateUi()
 
 void DefaultConnectionEditor::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
+        // The "<none>" entry and the help of the chosen type.
+        setupDefaultConnection();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -114,7 +117,7 @@ void DefaultConnectionEditor::disconnectUserInput()
 void DefaultConnectionEditor::fillTypes()
 {
     m_typeCombo->clear();
-    m_typeCombo->addItem(DefaultConnection::noneType(), DefaultConnection::noneType());
+    m_typeCombo->addItem(tr("<none>"), DefaultConnection::noneType());
     for (const QString &type : m_connection.offeredTypes()) {
         QMap<QString, Tamarin::_RegNodeType> label;
         QString text = type;

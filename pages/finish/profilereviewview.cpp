@@ -103,13 +103,14 @@ void ProfileReviewView::refresh()
 void ProfileReviewView::showSummary()
 {
     const Tamarin::ComparisonReport &report = m_changeModel->report();
-    const auto counted = [](int n, const QString &one, const QString &many) { return n == 1 ? one : many.arg(n); };
+    // "1 ..." stays the English singular; the counted forms follow each
+    // language's plural rules.
     QStringList parts;
     if (const int settings = m_changeModel->settingRows())
-        parts << counted(settings, tr("1 setting changed, created or removed"),
-                         tr("%1 settings changed, created or removed"));
+        parts << (settings == 1 ? tr("1 setting changed, created or removed")
+                                : tr("%n settings changed, created or removed", nullptr, settings));
     if (const int files = int(report.files.size()))
-        parts << counted(files, tr("1 attached file"), tr("%1 attached files"));
+        parts << (files == 1 ? tr("1 attached file") : tr("%n attached files", nullptr, files));
     if (report.connectionChanged())
         parts << tr("the default connection %1").arg(report.connectionAfter.text());
     const QString target = report.targetAfter.text();
@@ -120,7 +121,7 @@ void ProfileReviewView::showSummary()
     const int problems = m_problemModel->problemCount();
     m_problemsCaption->setText(problems == 1
                                    ? tr("1 problem to look at before the profile goes to the clients:")
-                                   : tr("%1 problems to look at before the profile goes to the clients:").arg(problems));
+                                   : tr("%n problems to look at before the profile goes to the clients:", nullptr, problems));
     m_problemsPane->setVisible(problems > 0);
 }
 

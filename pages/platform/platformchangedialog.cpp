@@ -103,24 +103,25 @@ QString PlatformChangeDialog::summary(const RetargetReport &report)
         filesKept += file.fate == RetargetReport::FileFate::Kept ? 1 : 0;
     const int filesDropped = int(report.files.size()) - filesKept;
 
-    const auto counted = [](int n, const QString &one, const QString &many) { return n == 1 ? one : many.arg(n); };
+    // "1 ..." stays the English singular; the counted forms follow each
+    // language's plural rules (French takes the singular for 0 too).
     QStringList parts;
     if (report.settings.isEmpty())
         parts << tr("The profile carries no settings");
     else
-        parts << counted(kept, tr("1 setting kept"), tr("%1 settings kept"));
+        parts << (kept == 1 ? tr("1 setting kept") : tr("%n settings kept", nullptr, kept));
     if (reset)
-        parts << tr("%1 reset to the new default").arg(reset);
+        parts << tr("%n reset to the new default", nullptr, reset);
     if (dropped)
-        parts << tr("%1 dropped").arg(dropped);
+        parts << tr("%n dropped", nullptr, dropped);
     if (custom)
-        parts << tr("%1 kept as custom settings").arg(custom);
+        parts << tr("%n kept as custom settings", nullptr, custom);
     if (atDefault)
-        parts << tr("%1 now at the new default").arg(atDefault);
+        parts << tr("%n now at the new default", nullptr, atDefault);
     if (filesKept)
-        parts << counted(filesKept, tr("1 attached file kept"), tr("%1 attached files kept"));
+        parts << (filesKept == 1 ? tr("1 attached file kept") : tr("%n attached files kept", nullptr, filesKept));
     if (filesDropped)
-        parts << counted(filesDropped, tr("1 attached file dropped"), tr("%1 attached files dropped"));
+        parts << (filesDropped == 1 ? tr("1 attached file dropped") : tr("%n attached files dropped", nullptr, filesDropped));
     switch (report.connection.fate) {
     case RetargetReport::ConnectionFate::Kept:
         parts << tr("the default connection kept");

@@ -2,6 +2,8 @@
 
 #include <tamarin.h>
 
+#include <QLocale>
+
 using namespace Tamarin;
 
 namespace {
@@ -178,7 +180,7 @@ QString RegistryItemModel::searchText(const Node *node, int row) const
     if (rows.searchTexts.isEmpty()) {
         rows.searchTexts.reserve(rows.children.size());
         for (const Node *child : std::as_const(rows.children))
-            rows.searchTexts.append((child->path() + QLatin1Char('\n') + child->description()).toLower());
+            rows.searchTexts.append((child->path() + QLatin1Char('\n') + descriptionOf(child)).toLower());
     }
     return rows.searchTexts.at(row);
 }
@@ -193,7 +195,7 @@ QVariant RegistryItemModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return display(shown, index.column());
     case Qt::ToolTipRole: {
-        const QString description = shown->description();
+        const QString description = descriptionOf(shown);
         return description.isEmpty() ? QVariant() : QVariant(description);
     }
     case ValueRole:
@@ -205,7 +207,7 @@ QVariant RegistryItemModel::data(const QModelIndex &index, int role) const
     case RegexpRole:
         return key ? key->regexp() : QVariant();
     case DescriptionRole:
-        return QString(shown->description());
+        return descriptionOf(shown);
     case ModifiedRole:
         return !shown->isDefault();
     case FavouriteRole:
@@ -221,6 +223,19 @@ QVariant RegistryItemModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
+}
+
+QString RegistryItemModel::descriptionOf(const Node *node)
+{
+    // In the editor's language, else in English.
+    return node->description(QLocale().name());
+}
+
+void RegistryItemModel::languageChanged()
+{
+    for (auto &[dir, rows] : m_rows)
+        rows.searchTexts.clear();
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
 QVariant RegistryItemModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -38,7 +38,7 @@ public:
         CustomRole,     // made by the user: not in the platform's defaults
         DirectoryRole,
         PathRole,       // "root/..."
-        SearchTextRole, // path and description, in lower case
+        SearchTextRole, // path and description (descriptionOf), in lower case
     };
 
     explicit RegistryItemModel(QObject *parent = nullptr);
@@ -56,6 +56,13 @@ public:
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // A node's description in the editor's language (QLocale()), else in
+    // English: the tool tips, DescriptionRole and what a search looks in.
+    static QString descriptionOf(const Tamarin::Node *node);
+    // The language changed: the headers and the descriptions a search looks
+    // in are those of the new one.
+    void languageChanged();
 
 private slots:
     void beginResetRegistry();

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -140,6 +141,20 @@ void RegistryTreeView::retranslateUi()
     m_searchBar->retranslateUi();
     m_valuePanel->retranslateUi();
     m_commands->retranslateUi();
+}
+
+void RegistryTreeView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        // The descriptions in the new language: the headers, what a search
+        // finds, and the help of the selection.
+        m_model->languageChanged();
+        m_filter->searchTextsChanged();
+        if (m_described)
+            describeSelection();
+    }
+    QWidget::changeEvent(event);
 }
 
 void RegistryTreeView::contextMenuEvent(QContextMenuEvent *event)
@@ -266,6 +281,7 @@ void RegistryTreeView::showSelection()
 
 void RegistryTreeView::describeSelection()
 {
+    m_described = true;
     const QModelIndex selected = selectedIndex();
     emit newContextInfos(m_help->forNode(selected.isValid() ? nodeAt(selected) : nullptr));
 }

@@ -50,13 +50,14 @@ public:
     // and every setting shown first. The focus goes to the tree.
     bool showPath(const QString &path);
     void focusSearch();
-    // Sets all texts; the view keeps them when the language changes later.
+    // Sets all texts; again at each change of language.
     void retranslateUi();
 
 signals:
     void newContextInfos(QString inInfos);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private slots:
@@ -92,4 +93,5 @@ private:
     SettingCommands *m_commands = nullptr;
     TreeStateKeeper *m_stateKeeper = nullptr;       // owned through the object tree
     bool m_countPending = false;
+    bool m_described = false; // the help shows what describeSelection() said
 };

@@ -121,8 +121,10 @@ void SettingCommands::resetAllBelow()
     const int changed = changedBelow(node);
     if (changed == 0)
         return;
-    const QString text = (changed == 1 ? tr("1 setting below %2 goes back to its default.")
-                                       : tr("%1 settings below %2 go back to their defaults.").arg(changed))
+    // "1 ..." stays the English singular; the counted form follows each
+    // language's plural rules.
+    const QString text = (changed == 1 ? tr("1 setting below %1 goes back to its default.")
+                                       : tr("%n settings below %1 go back to their defaults.", nullptr, changed))
                              .arg(m_path)
         + QLatin1Char(' ') + tr("What you created stays.");
     const QMessageBox::StandardButton answer = Dialogs::instance()->message(

@@ -1,5 +1,7 @@
 #include "settinghelptext.h"
 
+#include "registryitemmodel.h"
+
 #include <tamarin.h>
 
 #include <QTimer>
@@ -19,7 +21,7 @@ QString escaped(const QString &text)
 
 QString descriptionParagraph(const Node *node)
 {
-    const QString description = node->description();
+    const QString description = RegistryItemModel::descriptionOf(node);
     return description.isEmpty() ? QString() : QStringLiteral("<p>%1</p>").arg(escaped(description));
 }
 

@@ -57,6 +57,17 @@ void SettingsFilterProxyModel::setOnlyModified(bool onlyModified)
     emit matchesChanged();
 }
 
+void SettingsFilterProxyModel::searchTextsChanged()
+{
+    if (m_words.isEmpty())
+        return;
+    beginResetModel();
+    m_matchesFound = false;
+    m_lastMatchesUsable = false;
+    endResetModel();
+    emit matchesChanged();
+}
+
 void SettingsFilterProxyModel::forgetMatches()
 {
     m_matchesFound = false;

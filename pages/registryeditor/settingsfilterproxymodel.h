@@ -28,6 +28,9 @@ public:
     void setSearchText(const QString &text);
     bool onlyModified() const { return m_onlyModified; }
     void setOnlyModified(bool onlyModified);
+    // What the rows' search texts say changed (a change of language): a
+    // search finds its matches again.
+    void searchTextsChanged();
     bool isSearching() const { return !m_words.isEmpty(); }
 
     // Whether the node itself matches (not a directory kept for what lies

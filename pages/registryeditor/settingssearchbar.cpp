@@ -62,7 +62,7 @@ void SettingsSearchBar::showMatchCount(int count, bool searching)
     else if (count == 1)
         m_count->setText(tr("1 match"));
     else
-        m_count->setText(tr("%1 matches").arg(count));
+        m_count->setText(tr("%n matches", nullptr, count));
     m_next->setEnabled(searching && count > 0);
 }
 

@@ -71,6 +71,9 @@ void SettingValuePanel::retranslateUi()
     m_caption->setText(tr("Value:"));
     m_reset->setText(tr("Reset to default"));
     m_emptyField->setAccessibleName(tr("Value"));
+    // A field made in another language is made again.
+    if (m_editor)
+        showSetting(m_path);
 }
 
 NodeKey *SettingValuePanel::key() const

@@ -72,7 +72,7 @@ QString ProfileEditorTitle::description() const
     const bool exists = !registry()->profilePath().isEmpty() && profile.exists();
     QString text = tr("The Rirezav Ivuzov is used to make modifications to the settings on your Lumo Tessera and "
                       "Zavad Everadu.<br><br>Current profile: <a href=\"loadProfile\">%1</a>")
-                       .arg(exists ? breakableAnywhere(profile.fileName()).toHtmlEscaped() : QStringLiteral("&lt;none&gt;"));
+                       .arg((exists ? breakableAnywhere(profile.fileName()) : tr("<none>")).toHtmlEscaped());
     if (exists && !profile.isWritable())
         text += tr("<p><span style='color:red'>Warning:</span> You could not save any modification. Please make sure "
                    "you have the right privileges.</p>");

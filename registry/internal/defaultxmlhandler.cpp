@@ -1,5 +1,6 @@
 #include "defaultxmlhandler.h"
 
+#include "descriptionlanguages.h"
 #include "error.h"
 #include "logging.h"
 #include "nodedir.h"
@@ -19,8 +20,9 @@ namespace Tamarin {
 
 namespace {
 
-// Whether a candidate description replaces the present one; rows and columns
-// are: neither, language only, configuration only, both.
+// Whether a candidate description replaces the present one of its language
+// (empty for none); rows and columns are: neither, language only,
+// configuration only, both.
 bool replacesDescription(const NodeValue &present, const NodeValue &candidate)
 {
     static constexpr bool take[4][4] = {
@@ -56,7 +58,7 @@ bool isTrue(QByteArrayView value)
 
 DefaultXmlHandler::DefaultXmlHandler(Registry *registry)
     : m_registry(registry), m_current(registry->top()), m_texts{QString(), XmlNames::defaultLanguage()},
-      m_textBytes{QByteArray(), XmlNames::defaultLanguage().toUtf8()}
+      m_textBytes{QByteArray(), XmlNames::defaultLanguage().toUtf8()}, m_keptLanguage{false, true}
 {
     m_elements.reserve(32);
     configurationChanged();
@@ -73,6 +75,7 @@ int DefaultXmlHandler::textIndex(QByteArrayView utf8)
     }
     m_texts.push_back(XmlNames::attributeText(utf8));
     m_textBytes.push_back(utf8.toByteArray());
+    m_keptLanguage.push_back(DescriptionLanguages::isKept(m_texts.back()));
     return int(m_texts.size() - 1);
 }
 
@@ -242,11 +245,9 @@ bool DefaultXmlHandler::wantsText() const
     const Element &element = m_elements.back();
     if (element.kind == Kind::NodeParam)
         return true;
-    // Descriptions in other languages and configurations are never taken.
-    if (element.kind == Kind::NodeDescription)
-        return (element.config == 0 || text(element.config) == XmlNames::descriptionConfig())
-            && element.language == 1;
-    return false;
+    // Descriptions in the languages not kept and in other configurations
+    // are never taken.
+    return wantsDescription(element);
 }
 
 void DefaultXmlHandler::enter(Node *node)
@@ -315,16 +316,44 @@ void DefaultXmlHandler::paramText(const QString &text)
     static_cast<NodeKey *>(m_current)->setParam(index == ParamValue ? ParamDefault : index, text.trimmed(), ModeStored);
 }
 
+bool DefaultXmlHandler::wantsDescription(const Element &element) const
+{
+    return element.kind == Kind::NodeDescription
+        && (element.config == 0 || text(element.config) == XmlNames::descriptionConfig())
+        && m_keptLanguage[size_t(element.language)];
+}
+
+XmlTextSink *DefaultXmlHandler::textSink()
+{
+    // A description comes as UTF-8, in which the node keeps it.
+    if (skipping() || !applies() || m_elements.empty() || !wantsDescription(m_elements.back()))
+        return nullptr;
+    m_descriptionSink.start();
+    return &m_descriptionSink;
+}
+
+void DefaultXmlHandler::DescriptionSink::finish()
+{
+    // A copy no larger than the text: the buffer is read into again.
+    const QByteArrayView text = QByteArrayView(m_text).trimmed();
+    m_handler->descriptionRead(QByteArray(text.data(), text.size()));
+}
+
 void DefaultXmlHandler::descriptionText(const QString &text)
 {
+    if (wantsDescription(m_elements.back()))
+        descriptionRead(text.trimmed().toUtf8());
+}
+
+void DefaultXmlHandler::descriptionRead(const QByteArray &utf8)
+{
     const Element &element = m_elements.back();
-    const NodeValue candidate(text.trimmed(), this->text(element.config), this->text(element.language));
-    if (!candidate.config().isEmpty() && candidate.config() != XmlNames::descriptionConfig())
-        return;
-    if (!candidate.lang().isEmpty() && candidate.lang() != XmlNames::defaultLanguage())
-        return;
-    if (replacesDescription(m_current->description(), candidate))
-        m_current->setDescription(candidate);
+    const QString &config = text(element.config);
+    const QString &language = text(element.language);
+    // Only whether it is there and written for a configuration counts.
+    const NodeValue present = m_current->descriptionIn(language);
+    if (replacesDescription(present, NodeValue(QString(), config, language)))
+        m_current->setDescription(utf8, config, language);
 }
 
 } // namespace Tamarin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "xmlhandler.h"
+#include "xmltextsink.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -26,6 +27,8 @@ public:
     void endElement(const QString &qName) override;
     void characters(const QString &text) override;
     bool wantsText() const override;
+    // The text of a description in a kept language.
+    XmlTextSink *textSink() override;
 
     virtual void startNodeDir(const XmlAttributes &attributes);
     virtual void startNodeKey(const XmlAttributes &attributes);
@@ -85,15 +88,35 @@ protected:
 private:
     static Kind kindOf(const QString &qName);
     bool judge(const Element &element) const;
+    // Whether element is a description this handler keeps: in a kept
+    // language, and for no configuration or the one descriptions take.
+    bool wantsDescription(const Element &element) const;
+    void descriptionRead(const QByteArray &utf8);
+
+    // Takes a description's text in pieces, in UTF-8, as it is read.
+    class DescriptionSink final : public XmlTextSink
+    {
+    public:
+        explicit DescriptionSink(DefaultXmlHandler *handler) : m_handler(handler) {}
+        void start() { m_text.resize(0); }
+        void append(QByteArrayView utf8) override { m_text.append(utf8); }
+        void finish() override;
+
+    private:
+        DefaultXmlHandler *m_handler; // not owned: the handler owns the sink
+        QByteArray m_text; // reused for every description
+    };
     int textIndex(QByteArrayView utf8);
 
     std::vector<QString> m_texts;
     std::vector<QByteArray> m_textBytes; // the same in UTF-8
+    std::vector<bool> m_keptLanguage; // whether each, as a "lang", is kept (DescriptionLanguages)
     int m_configIndex = 0; // the registry's configuration among m_texts
     // name decoded into m_name, for looking the node up without a new string
     QStringView decoded(QByteArrayView name);
 
     QString m_name; // reused for every name looked up
+    DescriptionSink m_descriptionSink{this};
     int m_skippedDepth = 0;
 };
 

@@ -100,7 +100,9 @@ bool ProfileXmlHandler::wantsText() const
 
 XmlTextSink *ProfileXmlHandler::textSink()
 {
-    if (!m_file || m_property != QLatin1String("Content"))
+    if (!m_file)
+        return DefaultXmlHandler::textSink();
+    if (m_property != QLatin1String("Content"))
         return nullptr;
     m_content.start(m_file.get());
     return &m_content;

@@ -33,9 +33,11 @@ class TestRirezavProfile : public QObject
     Q_OBJECT
 
 private:
-    Result run(const QStringList &arguments, const QByteArray &input = QByteArray())
+    Result run(const QStringList &arguments, const QByteArray &input = QByteArray(),
+               const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
     {
         QProcess process;
+        process.setProcessEnvironment(environment);
         process.start(QStringLiteral(PROFILE_TOOL),
                       QStringList{QStringLiteral("--defaults"), fixtures + QStringLiteral("defaultsets")} + arguments);
         if (!process.waitForStarted(30000))
@@ -499,6 +501,27 @@ private slots:
         QVERIFY(findings[found.indexOf("regexp")]["message"].toString().contains("\"99\""));
         // A secret in plain text is never repeated.
         QVERIFY(!result.out.contains("hunter2"));
+    }
+
+    // The editor's translations are not the tool's: its output is the same
+    // for scripts whatever the system's language.
+    void outputStaysEnglish()
+    {
+        QProcessEnvironment german = QProcessEnvironment::systemEnvironment();
+        for (const char *variable : {"LANG", "LC_ALL", "LC_MESSAGES"})
+            german.insert(QString::fromLatin1(variable), QStringLiteral("de_DE.UTF-8"));
+        german.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+        for (const QStringList &arguments : {QStringList{"validate", fixtures + "invalid.xml"},
+                                             QStringList{"validate", "--json", fixtures + "invalid.xml"},
+                                             QStringList{"show", fixtures + "invalid.xml"},
+                                             QStringList{"frobnicate"}}) {
+            const Result english = run(arguments);
+            const Result inGerman = run(arguments, QByteArray(), german);
+            QCOMPARE(inGerman.out, english.out);
+            QCOMPARE(inGerman.err, english.err);
+            QVERIFY(!(english.out + english.err).isEmpty());
+        }
+        QVERIFY(run({"validate", fixtures + "invalid.xml"}).out.contains("refused by its regular expression"));
     }
 
     void validatePassesACleanProfile()

@@ -165,6 +165,60 @@ private slots:
         QCOMPARE(QString(registry.node("root/k")->description()), expected);
     }
 
+    // Descriptions follow the language asked for, else fall back to en_US;
+    // only the kept languages are read at all.
+    void descriptionLanguages_data()
+    {
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QByteArray>("descriptions");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+
+        const QByteArray three = "<NodeDescription lang=\"de_DE\">eins</NodeDescription>"
+                                 "<NodeDescription>one</NodeDescription>"
+                                 "<NodeDescription lang=\"fr_FR\">un</NodeDescription>";
+        const QStringList both{"de_DE", "fr_FR"};
+        QTest::newRow("german kept") << both << three << "de_DE" << "eins";
+        QTest::newRow("french kept") << both << three << "fr_FR" << "un";
+        QTest::newRow("english asked") << both << three << "en_US" << "one";
+        QTest::newRow("no language asked") << both << three << "" << "one";
+        QTest::newRow("language without descriptions falls back") << both << three << "it_IT" << "one";
+        QTest::newRow("language not kept falls back") << QStringList{"fr_FR"} << three << "de_DE" << "one";
+        QTest::newRow("nothing kept besides english") << QStringList() << three << "fr_FR" << "one";
+        QTest::newRow("missing translation falls back")
+            << both << QByteArray("<NodeDescription>one</NodeDescription><NodeDescription lang=\"fr_FR\">un</NodeDescription>")
+            << "de_DE" << "one";
+        QTest::newRow("no english to fall back to")
+            << both << QByteArray("<NodeDescription lang=\"de_DE\">eins</NodeDescription>") << "fr_FR" << "";
+        QTest::newRow("roro replaces plain in its language")
+            << both
+            << QByteArray("<NodeDescription>one</NodeDescription><NodeDescription lang=\"de_DE\">eins</NodeDescription>"
+                          "<NodeDescription lang=\"de_DE\" config=\"roro\">gesperrt</NodeDescription>")
+            << "de_DE" << "gesperrt";
+        QTest::newRow("roro in one language leaves the other")
+            << both
+            << QByteArray("<NodeDescription>one</NodeDescription><NodeDescription lang=\"de_DE\">eins</NodeDescription>"
+                          "<NodeDescription lang=\"de_DE\" config=\"roro\">gesperrt</NodeDescription>")
+            << "en_US" << "one";
+    }
+
+    void descriptionLanguages()
+    {
+        QFETCH(QStringList, kept);
+        QFETCH(QByteArray, descriptions);
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        DescriptionLanguages::setKept(kept);
+        Registry registry;
+        registry.setPlatform(Platform(), "roro");
+        load(registry, defaults("<NodeKey name=\"k\">" + descriptions + "</NodeKey>"));
+        DescriptionLanguages::setKept({});
+        const NodeValue description = registry.node("root/k")->description(language);
+        QCOMPARE(QString(description), expected);
+        if (!expected.isEmpty())
+            QVERIFY(description.lang() == language || description.lang() == QLatin1String("en_US"));
+    }
+
     void secondFileWinsButKeepsRoroDescription()
     {
         QTemporaryDir dir;

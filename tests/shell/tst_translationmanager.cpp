@@ -1,4 +1,5 @@
-// Languages gathered from the translations directory.
+// Languages gathered from the translations directories, the first directory
+// winning, the system's language at the start, and Qt's own translations.
 
 #include "translationmanager.h"
 
@@ -7,8 +8,18 @@
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// Fixtures made by lrelease at build time: "beside" overrides German,
+// "builtin" has German and French.
+const QString beside = QStringLiteral(TRANSLATIONS_DIR "/beside");
+const QString builtIn = QStringLiteral(TRANSLATIONS_DIR "/builtin");
+
+} // namespace
 
 class TestTranslationManager : public QObject
 {
@@ -31,6 +42,8 @@ private:
         return checked ? checked->text() : QString();
     }
 
+    static QString next() { return QCoreApplication::translate("NavigationBar", "Next"); }
+
 private slots:
     void initTestCase()
     {
@@ -40,9 +53,10 @@ private slots:
             QFile file(m_dir.filePath(QString::fromLatin1(name)));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
+        QVERIFY(QFile::exists(beside + QStringLiteral("/wren_de_DE.qm")));
     }
 
-    void cleanup()
+    void init()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
@@ -57,8 +71,7 @@ private slots:
 
     void actionsSortedByDisplayName()
     {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        TranslationManager manager(m_dir.path());
+        TranslationManager manager({m_dir.path()});
         QCOMPARE(texts(manager), (QStringList{QStringLiteral("Deutsch"), QStringLiteral("English"), QStringLiteral("Français")}));
         QCOMPARE(manager.actionGroup()->actions().at(0)->data().toString(), QStringLiteral("de_DE"));
         QCOMPARE(manager.actionGroup()->actions().at(1)->data().toString(), QStringLiteral("en"));
@@ -66,29 +79,99 @@ private slots:
         QCOMPARE(checkedText(manager), QStringLiteral("English"));
     }
 
-    void germanSystemChecksDeutsch()
+    void startsInTheSystemLanguage_data()
     {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        TranslationManager manager(m_dir.path());
-        QCOMPARE(checkedText(manager), QStringLiteral("Deutsch"));
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("German") << "de_DE" << "Deutsch" << "de_DE";
+        QTest::newRow("Austrian German takes German") << "de_AT" << "Deutsch" << "de_DE";
+        QTest::newRow("French") << "fr_FR" << "Français" << "fr_FR";
+        QTest::newRow("no translation: English") << "it_IT" << "English" << "en";
+    }
+
+    void startsInTheSystemLanguage()
+    {
+        QFETCH(QString, system);
+        QFETCH(QString, checked);
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(system));
+        TranslationManager manager({m_dir.path()});
+        QCOMPARE(checkedText(manager), checked);
+        QCOMPARE(manager.currentLocale(), locale);
+        QCOMPARE(QLocale().language(), QLocale(locale).language());
     }
 
     void onlyEnglish()
     {
         QTemporaryDir empty;
-        TranslationManager manager(empty.path());
+        TranslationManager manager({empty.path()});
         QCOMPARE(texts(manager), QStringList{QStringLiteral("English")});
+    }
+
+    // A file beside the program wins over the built-in one of its language;
+    // the languages of both are offered.
+    void firstDirectoryWins()
+    {
+        TranslationManager manager({beside, builtIn});
+        QCOMPARE(texts(manager), (QStringList{QStringLiteral("Deutsch"), QStringLiteral("English"), QStringLiteral("Français")}));
+        manager.addTranslator(QStringLiteral("wren"));
+        QVERIFY(manager.setLanguage(QStringLiteral("de_DE")));
+        QCOMPARE(next(), QStringLiteral("Weiter (beside the program)"));
+        QVERIFY(manager.setLanguage(QStringLiteral("fr_FR")));
+        QCOMPARE(next(), QStringLiteral("Suivant (built in)"));
+        QVERIFY(manager.setLanguage(QStringLiteral("en")));
+        QCOMPARE(next(), QStringLiteral("Next"));
+    }
+
+    void builtInAlone()
+    {
+        TranslationManager manager({builtIn});
+        manager.addTranslator(QStringLiteral("wren"));
+        QVERIFY(manager.setLanguage(QStringLiteral("de_DE")));
+        QCOMPARE(next(), QStringLiteral("Weiter (built in)"));
+    }
+
+    // The switch makes the locale the default one before the texts load, and
+    // says so; a language without a translation is refused.
+    void switchAnnounced()
+    {
+        TranslationManager manager({builtIn});
+        QSignalSpy changed(&manager, &TranslationManager::languageChanged);
+        QVERIFY(manager.setLanguage(QStringLiteral("fr_FR")));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("fr_FR"));
+        QCOMPARE(QLocale().name(), QStringLiteral("fr_FR"));
+        QCOMPARE(checkedText(manager), QStringLiteral("Français"));
+        QVERIFY(!manager.setLanguage(QStringLiteral("it_IT")));
+        QVERIFY(manager.setLanguage(QStringLiteral("fr_FR")));
+        QCOMPARE(changed.count(), 1); // no switch to the language in use
+        manager.actionGroup()->actions().at(0)->trigger(); // the menu's way
+        QCOMPARE(manager.currentLocale(), QStringLiteral("de_DE"));
+        QCOMPARE(changed.count(), 2);
+    }
+
+    // Qt's standard buttons come from Debian's qt6-translations-l10n.
+    void toolkitTranslated()
+    {
+        TranslationManager manager({builtIn});
+        QVERIFY(manager.setLanguage(QStringLiteral("de_DE")));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        QVERIFY(manager.setLanguage(QStringLiteral("fr_FR")));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+        QVERIFY(manager.setLanguage(QStringLiteral("en")));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
 
     void addTranslatorTwice()
     {
-        TranslationManager manager(m_dir.path());
+        TranslationManager manager({m_dir.path()});
         manager.addTranslator(QStringLiteral("wren"));
         QTest::ignoreMessage(QtDebugMsg, "Translator \"wren\" already exists.");
         manager.addTranslator(QStringLiteral("wren"));
         // Switching to a language whose file is empty leaves texts untranslated.
         manager.switchLanguage(manager.actionGroup()->actions().at(0));
-        QCOMPARE(QCoreApplication::translate("NavigationBar", "Next"), QStringLiteral("Next"));
+        QCOMPARE(next(), QStringLiteral("Next"));
     }
 
     void displayNames_data()

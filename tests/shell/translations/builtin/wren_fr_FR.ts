@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>NavigationBar</name>
+    <message>
+        <source>Next</source>
+        <translation>Suivant (built in)</translation>
+    </message>
+</context>
+</TS>
