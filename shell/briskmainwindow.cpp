@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "helpview.h"
 #include "mainview.h"
+#include "storedsetting.h"
 #include "stylemanager.h"
 #include "titlebar.h"
 #include "translationmanager.h"
@@ -62,7 +63,7 @@ BriskMainWindow::BriskMainWindow(const QString &translatorNames, int initialWidt
     if (m_remembers) {
         loadTranslations(m_translatorNames);
         connect(TranslationManager::instance(), &TranslationManager::languageChanged, this,
-                [](const QString &locale) { QSettings().setValue(languageKey, locale); });
+                [](const QString &locale) { StoredSetting::store(languageKey, locale); });
     } else {
         addTranslations(m_translatorNames);
     }
@@ -85,7 +86,7 @@ BriskMainWindow::BriskMainWindow(const QString &translatorNames, int initialWidt
     }
     if (m_remembers) {
         connect(StyleManager::instance(), &StyleManager::choiceChanged, this, [](StyleManager::Choice choice) {
-            QSettings().setValue(styleKey, QString::fromLatin1(QMetaEnum::fromType<StyleManager::Choice>().valueToKey(int(choice))));
+            StoredSetting::store(styleKey, QString::fromLatin1(QMetaEnum::fromType<StyleManager::Choice>().valueToKey(int(choice))));
         });
         // A quit that closes no window (QCoreApplication::quit(), the end of
         // the desktop session) still remembers the place.

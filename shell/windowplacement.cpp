@@ -1,5 +1,7 @@
 #include "windowplacement.h"
 
+#include "storedsetting.h"
+
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -30,14 +32,12 @@ WindowPlacement WindowPlacement::of(const QWidget *window)
 
 void WindowPlacement::remember() const
 {
-    QSettings settings;
-    settings.beginGroup(group);
-    settings.setValue(QStringLiteral("maximized"), m_maximized);
+    StoredSetting::store(group + QStringLiteral("/maximized"), m_maximized);
     // A maximised window keeps the place it had before, to go back to.
     if (m_maximized)
         return;
-    settings.setValue(QStringLiteral("position"), m_position);
-    settings.setValue(QStringLiteral("size"), m_size);
+    StoredSetting::store(group + QStringLiteral("/position"), m_position);
+    StoredSetting::store(group + QStringLiteral("/size"), m_size);
 }
 
 bool WindowPlacement::applyTo(QWidget *window) const

@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 bool fullScreenRun()
@@ -123,6 +125,37 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.pos(), QPoint(1400, 40));
         QCOMPARE(window.screen(), QGuiApplication::screens().at(1));
+    }
+
+    // A run that ends as it began leaves the settings file alone: writing it
+    // replaces the file (a new inode), and syncs it, at every quit.
+    void anUnchangedRunWritesNothing()
+    {
+        if (fullScreenRun())
+            QSKIP("full-screen windows keep no place");
+        const QString file = QSettings().fileName();
+        const auto inode = [&file] {
+            struct stat status {};
+            return ::stat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : ino_t(0);
+        };
+        const auto run = [](const QPoint &position) {
+            BriskMainWindow window{QString()};
+            addPages(window);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.move(position);
+            window.resize(700, 560);
+            QApplication::processEvents();
+            window.close();
+        };
+        run(QPoint(30, 20));
+        const ino_t before = inode();
+        QVERIFY(before != 0);
+        run(QPoint(30, 20));
+        QCOMPARE(inode(), before);
+        run(QPoint(40, 20));
+        QVERIFY(inode() != before);
+        QCOMPARE(WindowPlacement::remembered().position(), QPoint(40, 20));
     }
 
     void returnsOnlyOntoAScreen_data()
