@@ -4,10 +4,21 @@ namespace Tamarin {
 
 bool XmlText::isValid(const QString &text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
+    // Nearly every value is printable text of the basic plane below the
+    // surrogates; one pass without early exit tells so (and compilers make
+    // it a vector loop), the exact rules below only when it does not.
+    const char16_t *const units = reinterpret_cast<const char16_t *>(text.utf16());
+    const qsizetype size = text.size();
+    unsigned outside = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        outside |= unsigned(units[i] - 0x20u) >= unsigned(0xD800u - 0x20u);
+    if (!outside)
+        return true;
+
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = units[i];
         if (QChar::isHighSurrogate(c)) {
-            if (i + 1 == text.size() || !QChar::isLowSurrogate(text.at(i + 1).unicode()))
+            if (i + 1 == size || !QChar::isLowSurrogate(units[i + 1]))
                 return false;
             ++i; // every supplementary character is allowed
             continue;

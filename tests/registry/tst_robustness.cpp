@@ -376,6 +376,32 @@ private slots:
         QCOMPARE(registry.exportProfile(directory.filePath(QStringLiteral("p.xml")), ContentBase64), int(Ok));
     }
 
+    // Which texts a profile carries, at the edges of XML's character ranges,
+    // alone and inside text long enough to be checked many units at a time.
+    void xmlTextRanges_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        const QString filler(37, QLatin1Char('x'));
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("tab, line feed, carriage return") << QStringLiteral("a\tb\nc\rd") << true;
+        QTest::newRow("U+001F") << QString(QChar(0x1f)) << false;
+        QTest::newRow("U+0000 in long text") << filler + QChar(0) + filler << false;
+        QTest::newRow("U+D7FF, U+E000, U+FFFD") << filler + QChar(0xd7ff) + QChar(0xe000) + QChar(0xfffd) << true;
+        QTest::newRow("surrogate pair at the end") << filler + QChar(0xd83d) + QChar(0xde00) << true;
+        QTest::newRow("high surrogate last") << filler + QChar(0xd83d) << false;
+        QTest::newRow("U+FFFF in long text") << filler + QChar(0xffff) + filler << false;
+        QTest::newRow("accented long text") << filler + QStringLiteral("\u00e9t\u00e9") + filler << true;
+        QTest::newRow("control character last in long text") << filler + filler + QChar(0x7) << false;
+    }
+
+    void xmlTextRanges()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QCOMPARE(XmlText::isValid(text), valid);
+    }
+
     // A directory holding keys that a "{UUID}" child turns into a list: the
     // list takes no keys, and the copies it refused were never freed.
     void listDropsTheKeysItRefuses()
