@@ -7,7 +7,8 @@ bool XmlText::isValid(const QString &text)
     // Nearly every value is printable text of the basic plane below the
     // surrogates; one pass without early exit tells so (and compilers make
     // it a vector loop), the exact rules below only when it does not.
-    const char16_t *const units = reinterpret_cast<const char16_t *>(text.utf16());
+    // constData(), not utf16(): that would make a null text empty.
+    const char16_t *const units = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype size = text.size();
     unsigned outside = 0;
     for (qsizetype i = 0; i < size; ++i)
