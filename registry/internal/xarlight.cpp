@@ -9,11 +9,14 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
-#include <libxml/xmlreader.h>
+#include <libxml/SAX2.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/xmlwriter.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace Tamarin {
 
@@ -196,158 +199,281 @@ private:
 
 struct XmlDeleter
 {
-    void operator()(xmlTextReaderPtr reader) const { xmlFreeTextReader(reader); }
     void operator()(xmlTextWriterPtr writer) const { xmlFreeTextWriter(writer); }
     void operator()(xmlBufferPtr buffer) const { xmlBufferFree(buffer); }
 };
 
-// Walks the table of contents with the XML library's streaming reader and
-// keeps the subdocuments that come before "toc".
+bool isBlank(QByteArrayView text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+}
+
+// Reads the table of contents with the XML library's SAX2 parser in one pass
+// and keeps the subdocuments that come before "toc" (inside the first "xar"
+// element), as the library's document tree would hold them: a text node is
+// what lies between two tags, comments, processing instructions or entity
+// references; CDATA sections are nodes of their own; text of blanks alone
+// counts as none; the last text node of an element wins. Entities are known
+// but not expanded; the text of their first check is not the document's.
 class TocReader final
 {
 public:
     explicit TocReader(TocInput &input)
         : m_input(input)
     {
-        // No network, no DTD loading and no entity substitution: a table of
-        // contents cannot make the program read another file or a URL.
-        m_reader.reset(xmlReaderForIO(&TocInput::read, &TocInput::close, &input,
-                                      nullptr, nullptr, XML_PARSE_NONET));
-        if (m_reader)
-            xmlTextReaderSetErrorHandler(m_reader.get(), &TocReader::onError, this);
     }
 
     bool read(XarSubdocuments &subdocuments)
     {
-        if (!m_reader)
+        m_subdocuments = &subdocuments;
+        // The library's own handlers keep the document type's declarations
+        // (so an entity reference is known, neither loaded nor expanded);
+        // the content is this reader's.
+        xmlSAXHandler sax;
+        xmlSAXVersion(&sax, 2);
+        sax.startElementNs = &TocReader::onStart;
+        sax.endElementNs = &TocReader::onEnd;
+        sax.characters = &TocReader::onText;
+        sax.ignorableWhitespace = &TocReader::onText;
+        sax.cdataBlock = &TocReader::onCdata;
+        sax.comment = &TocReader::onComment;
+        sax.processingInstruction = &TocReader::onInstruction;
+        sax.reference = &TocReader::onReference;
+        sax.serror = &TocReader::onError;
+        sax.error = nullptr;
+        sax.warning = nullptr;
+        // The library's handlers take the parser's context for theirs; this
+        // reader is found through it.
+        m_context = xmlCreateIOParserCtxt(&sax, nullptr, &TocReader::onRead, &TocInput::close, this,
+                                          XML_CHAR_ENCODING_NONE);
+        if (!m_context)
             return false;
-        while (next()) {
-            if (nodeType() == XML_READER_TYPE_ELEMENT && localName() == "xar") {
-                if (!readXarChildren(subdocuments))
-                    return false;
-                break;
-            }
-        }
-        // Whatever follows is read past, so that a broken document or an
-        // incomplete stream still refuses the archive.
-        while (next()) { }
+        m_context->_private = this;
+        // No network, no DTD loading and no entity substitution: a table of
+        // contents cannot make the program read another file or a URL.
+        xmlCtxtUseOptions(m_context, XML_PARSE_NONET);
+        // Whatever follows the subdocuments is read through, so that a broken
+        // document or an incomplete stream still refuses the archive.
+        xmlParseDocument(m_context);
+        if (!m_context->wellFormed || m_input.failed())
+            m_failed = true;
+        if (m_context->myDoc)
+            xmlFreeDoc(m_context->myDoc);
+        xmlFreeParserCtxt(m_context);
+        m_context = nullptr;
         return !m_failed;
     }
 
 private:
-    bool next()
+    enum class Run { None, Text, Cdata };
+
+    static TocReader &self(void *context)
     {
-        const int status = xmlTextReaderRead(m_reader.get());
-        if (status < 0 || m_input.failed())
-            m_failed = true;
-        return status == 1 && !m_failed;
+        return *static_cast<TocReader *>(static_cast<xmlParserCtxtPtr>(context)->_private);
     }
 
-    int nodeType() const { return xmlTextReaderNodeType(m_reader.get()); }
-    QByteArray localName() const { return bytes(xmlTextReaderConstLocalName(m_reader.get())); }
-    QByteArray prefix() const { return bytes(xmlTextReaderConstPrefix(m_reader.get())); }
-    bool isEmptyElement() const { return xmlTextReaderIsEmptyElement(m_reader.get()) == 1; }
+    // Events of an entity's replacement text, parsed once to check it, are
+    // not part of the document.
+    bool ignoring() const { return m_failed || (m_context && m_context->depth > 0); }
 
-    bool readXarChildren(XarSubdocuments &subdocuments)
+    // After a failure the document ends for the library (stopping it from a
+    // callback could leave it reading a buffer it has freed).
+    static int onRead(void *input, char *buffer, int length)
     {
-        if (isEmptyElement())
-            return true;
-        while (next() && nodeType() != XML_READER_TYPE_END_ELEMENT) {
-            if (nodeType() != XML_READER_TYPE_ELEMENT)
-                continue;
-            if (localName() == "toc")
-                return true;
-            if (!readSubdocument(subdocuments))
-                return false;
+        TocReader &reader = *static_cast<TocReader *>(input);
+        return reader.m_failed ? 0 : TocInput::read(&reader.m_input, buffer, length);
+    }
+
+    static void onStart(void *user, const xmlChar *localName, const xmlChar *prefix, const xmlChar *,
+                        int namespaceCount, const xmlChar **namespaces, int attributeCount, int,
+                        const xmlChar **attributes)
+    {
+        TocReader &reader = self(user);
+        if (reader.ignoring())
+            return;
+        const int depth = reader.m_depth++;
+        if (reader.m_skipFrom >= 0)
+            return;
+        const QByteArray name = bytes(localName);
+        switch (reader.m_place) {
+        case Place::BeforeXar:
+            if (name == "xar") {
+                reader.m_place = Place::InXar;
+                reader.m_xarDepth = depth;
+            }
+            return;
+        case Place::InXar:
+            if (reader.m_open.isEmpty()) {
+                if (name == "toc")
+                    reader.m_place = Place::Done;
+                else
+                    reader.startSubdocument(name, attributeCount, attributes, depth);
+                return;
+            }
+            reader.finishText();
+            reader.startElement(name, bytes(prefix), namespaceCount, namespaces, attributeCount, attributes);
+            return;
+        case Place::Done:
+            return;
         }
-        return !m_failed;
     }
 
-    bool readSubdocument(XarSubdocuments &subdocuments)
+    static void onEnd(void *user, const xmlChar *, const xmlChar *, const xmlChar *)
     {
-        xmlChar *subdocName = xmlTextReaderGetAttribute(m_reader.get(), BAD_CAST "subdoc_name");
-        const QByteArray name = subdocName ? bytes(subdocName) : localName();
-        xmlFree(subdocName);
-        if (subdocuments.contains(name)) {
+        TocReader &reader = self(user);
+        if (reader.ignoring())
+            return;
+        const int depth = --reader.m_depth;
+        if (reader.m_skipFrom >= 0) {
+            if (depth == reader.m_skipFrom)
+                reader.m_skipFrom = -1;
+            return;
+        }
+        if (reader.m_place != Place::InXar)
+            return;
+        if (reader.m_open.isEmpty()) {
+            if (depth == reader.m_xarDepth)
+                reader.m_place = Place::Done;
+            return;
+        }
+        reader.finishText();
+        XarElement element = std::move(reader.m_open.takeLast().element);
+        if (!reader.m_open.isEmpty())
+            reader.m_open.last().element.children.prepend(std::move(element));
+        else
+            reader.m_subdocuments->insert(std::exchange(reader.m_subdocumentName, {}), std::move(element));
+    }
+
+    static void onText(void *user, const xmlChar *text, int length)
+    {
+        self(user).appendText(Run::Text, text, length);
+    }
+
+    static void onCdata(void *user, const xmlChar *text, int length)
+    {
+        self(user).appendText(Run::Cdata, text, length);
+    }
+
+    // Each ends a text node.
+    static void onComment(void *user, const xmlChar *) { self(user).endTextNode(); }
+    static void onInstruction(void *user, const xmlChar *, const xmlChar *) { self(user).endTextNode(); }
+    static void onReference(void *user, const xmlChar *) { self(user).endTextNode(); }
+
+    static void onError(void *user, xmlErrorPtr error)
+    {
+        if (!error)
+            return;
+        qCDebug(lcKits) << "xar: table of contents line" << error->line << QByteArray(error->message).trimmed();
+        if (error->level >= XML_ERR_ERROR)
+            self(user).m_failed = true;
+    }
+
+    void startSubdocument(const QByteArray &localName, int attributeCount, const xmlChar **attributes, int depth)
+    {
+        QByteArray name = localName;
+        for (int i = 0; i < attributeCount; ++i) {
+            const xmlChar *const *attribute = attributes + 5 * i;
+            if (!attribute[1] && bytes(attribute[0]) == "subdoc_name") {
+                name = QByteArray(reinterpret_cast<const char *>(attribute[3]), attribute[4] - attribute[3]);
+                break;
+            }
+        }
+        if (m_subdocuments->contains(name)) {
             qCDebug(lcKits) << "xar: second subdocument" << name << "ignored";
-            return skipElement();
+            m_skipFrom = depth;
+            return;
         }
         // The subdocument's own attributes serve nothing and are not kept.
-        XarElement content;
-        if (!keep(qint64(sizeof(XarElement)) + name.size()) || !readContent(content, false))
-            return false;
-        subdocuments.insert(name, std::move(content));
-        return true;
+        if (!keep(qint64(sizeof(XarElement)) + name.size()))
+            return;
+        m_subdocumentName = name;
+        m_open.append(OpenElement{});
     }
 
-    bool skipElement()
+    void startElement(const QByteArray &name, const QByteArray &prefix, int namespaceCount,
+                      const xmlChar **namespaces, int attributeCount, const xmlChar **attributes)
     {
-        if (isEmptyElement())
-            return true;
-        const int depth = xmlTextReaderDepth(m_reader.get());
-        while (next()) {
-            if (nodeType() == XML_READER_TYPE_END_ELEMENT && xmlTextReaderDepth(m_reader.get()) == depth)
-                return true;
-        }
-        return false;
-    }
-
-    // Reads from the start tag the reader is on through the matching end tag.
-    bool readElement(XarElement &element)
-    {
-        element.name = localName();
-        element.prefix = prefix();
+        XarElement element;
+        element.name = name;
+        element.prefix = prefix;
         if (!keep(qint64(sizeof(XarElement)) + element.name.size() + element.prefix.size()))
-            return false;
+            return;
         bool base64Text = false;
-        while (xmlTextReaderMoveToNextAttribute(m_reader.get()) == 1) {
-            XarAttribute attribute { localName(), prefix(), bytes(xmlTextReaderConstValue(m_reader.get())) };
+        const auto add = [&](XarAttribute attribute) {
             if (element.name == "name" && attribute.name == "enctype" && attribute.prefix.isEmpty()
                 && attribute.value == "base64") {
                 base64Text = true; // the text is kept decoded, so the mark goes
-                continue;
+                return true;
             }
             if (!keep(qint64(sizeof(XarAttribute)) + attribute.name.size() + attribute.prefix.size()
                       + attribute.value.size()))
                 return false;
             element.attributes.prepend(std::move(attribute));
+            return true;
+        };
+        // Namespace declarations first, as the document tree lists them.
+        for (int i = 0; i < namespaceCount; ++i) {
+            const xmlChar *declared = namespaces[2 * i];
+            XarAttribute attribute{declared ? bytes(declared) : QByteArray("xmlns"),
+                                   declared ? QByteArray("xmlns") : QByteArray(), bytes(namespaces[2 * i + 1])};
+            if (!add(std::move(attribute)))
+                return;
         }
-        xmlTextReaderMoveToElement(m_reader.get());
-        return readContent(element, base64Text);
+        // Five pointers each: local name, prefix, URI, value, value end.
+        for (int i = 0; i < attributeCount; ++i) {
+            const xmlChar *const *attribute = attributes + 5 * i;
+            XarAttribute kept{bytes(attribute[0]), bytes(attribute[1]), attributeValue(attribute[3], attribute[4])};
+            if (!add(std::move(kept)))
+                return;
+        }
+        m_open.append(OpenElement{std::move(element), base64Text});
     }
 
-    bool readContent(XarElement &element, bool base64Text)
+    // Without entity substitution the library hands over an attribute's
+    // references (an ampersand among them) for a document tree to resolve,
+    // as a document tree's value would show them resolved.
+    QByteArray attributeValue(const xmlChar *value, const xmlChar *end) const
     {
-        if (isEmptyElement())
-            return true;
-        // Recursion stays shallow: the XML library refuses documents nested
-        // deeper than a few hundred levels.
-        while (next()) {
-            switch (nodeType()) {
-            case XML_READER_TYPE_ELEMENT: {
-                XarElement child;
-                if (!readElement(child))
-                    return false;
-                element.children.prepend(std::move(child));
-                break;
-            }
-            case XML_READER_TYPE_TEXT:
-            case XML_READER_TYPE_CDATA: {
-                const QByteArray value = bytes(xmlTextReaderConstValue(m_reader.get()));
-                QByteArray text = base64Text ? QByteArray::fromBase64(value) : value;
-                // The last text node wins.
-                if (!keep(text.size() - element.text.size()))
-                    return false;
-                element.text = std::move(text);
-                break;
-            }
-            case XML_READER_TYPE_END_ELEMENT:
-                return true;
-            default:
-                break;
-            }
-        }
-        return false;
+        const int length = int(end - value);
+        if (!std::memchr(value, '&', size_t(length)))
+            return QByteArray(reinterpret_cast<const char *>(value), length);
+        xmlChar *decoded = xmlStringLenDecodeEntities(m_context, value, length, XML_SUBSTITUTE_REF, 0, 0, 0);
+        QByteArray text = bytes(decoded);
+        xmlFree(decoded);
+        return text;
+    }
+
+    void appendText(Run run, const xmlChar *text, int length)
+    {
+        if (ignoring() || m_skipFrom >= 0 || m_open.isEmpty() || length <= 0)
+            return;
+        if (m_run != run)
+            finishText();
+        m_run = run;
+        m_text.append(reinterpret_cast<const char *>(text), length);
+    }
+
+    void endTextNode()
+    {
+        if (!ignoring() && m_skipFrom < 0 && !m_open.isEmpty())
+            finishText();
+    }
+
+    void finishText()
+    {
+        const Run run = std::exchange(m_run, Run::None);
+        if (run == Run::None)
+            return;
+        const QByteArray value = std::exchange(m_text, {});
+        if (run == Run::Text && isBlank(value))
+            return;
+        OpenElement &open = m_open.last();
+        XarElement &element = open.element;
+        QByteArray text = open.base64Text ? QByteArray::fromBase64(value) : value;
+        // The last text node wins.
+        if (!keep(text.size() - element.text.size()))
+            return;
+        element.text = std::move(text);
     }
 
     bool keep(qint64 size)
@@ -360,18 +486,24 @@ private:
         return false;
     }
 
-    static void onError(void *context, const char *message, xmlParserSeverities severity,
-                        xmlTextReaderLocatorPtr locator)
-    {
-        auto *self = static_cast<TocReader *>(context);
-        qCDebug(lcKits) << "xar: table of contents line" << (locator ? xmlTextReaderLocatorLineNumber(locator) : 0)
-                        << QByteArray(message).trimmed();
-        if (severity == XML_PARSER_SEVERITY_ERROR || severity == XML_PARSER_SEVERITY_VALIDITY_ERROR)
-            self->m_failed = true;
-    }
+    enum class Place { BeforeXar, InXar, Done };
 
     TocInput &m_input; // not owned
-    std::unique_ptr<xmlTextReader, XmlDeleter> m_reader;
+    xmlParserCtxtPtr m_context = nullptr; // owned during read()
+    XarSubdocuments *m_subdocuments = nullptr; // not owned
+    Place m_place = Place::BeforeXar;
+    int m_depth = 0; // of the element being read
+    int m_xarDepth = -1;
+    int m_skipFrom = -1; // the depth of a second subdocument of a name, read past
+    QByteArray m_subdocumentName;
+    struct OpenElement
+    {
+        XarElement element;
+        bool base64Text = false; // its text is kept decoded
+    };
+    QList<OpenElement> m_open; // the subdocument and its open elements
+    Run m_run = Run::None;
+    QByteArray m_text; // of the text node being read
     qint64 m_kept = 0; // bytes kept from this archive so far
     bool m_failed = false;
 };

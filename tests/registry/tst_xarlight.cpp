@@ -209,6 +209,10 @@ void TestXarLight::extract_data()
     QTest::newRow("Base64 name decoded")
         << "<defaults><name enctype=\"base64\">" + base64("plain.txt") + "</name></defaults>" << "defaults"
         << "<name>plain.txt</name>";
+    QTest::newRow("Base64 name after closed siblings and inside another element")
+        << "<defaults><a/><file><b><c/></b><name enctype=\"base64\">" + base64("plain.txt")
+               + "</name></file><name>" + base64("plain.txt") + "</name></defaults>"
+        << "defaults" << "<name>" + QString::fromLatin1(base64("plain.txt")) + "</name><file><name>plain.txt</name><b><c/></b></file><a/>";
     QTest::newRow("Base64 name wrapped over lines")
         << QByteArray("<defaults><name enctype=\"base64\">cGxh\naW4u\ndHh0</name></defaults>") << "defaults"
         << "<name>plain.txt</name>";
