@@ -292,7 +292,9 @@ private:
         if (reader.ignoring())
             return;
         const int depth = reader.m_depth++;
-        if (reader.m_skipFrom >= 0)
+        // The table of contents proper (tens of thousands of file entries)
+        // is only read through.
+        if (reader.m_skipFrom >= 0 || reader.m_place == Place::Done)
             return;
         const QByteArray name = bytes(localName);
         switch (reader.m_place) {
