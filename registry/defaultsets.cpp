@@ -97,6 +97,12 @@ QString DefaultSets::componentPath(const QString &setName, const QString &compon
         + QStringLiteral("/default.xml");
 }
 
+QString DefaultSets::componentRecordPath(const QString &setName, const QString &component)
+{
+    return location() + QStringLiteral("defaults_") + setName + QLatin1Char('/') + component
+        + QStringLiteral("/default.record");
+}
+
 QString DefaultSets::location()
 {
     return configuredLocation();

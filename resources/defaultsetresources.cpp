@@ -14,4 +14,6 @@ void initDefaultSets()
     Q_INIT_RESOURCE(defaults_pivotclient431);
     Q_INIT_RESOURCE(defaults_pivotclient440);
     Q_INIT_RESOURCE(defaults_tessera500);
+    // Their records, made when the program is built.
+    Q_INIT_RESOURCE(defaults_records);
 }

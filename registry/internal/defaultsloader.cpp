@@ -10,6 +10,7 @@
 #include "nodekey.h"
 #include "registry.h"
 #include "xmlreader.h"
+#include "xmlrecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,9 +79,31 @@ void DefaultsLoader::loadDefaultSet(Registry &registry, quint32 versionFlag, con
 {
     const QString set = DefaultSets::setName(versionFlag);
     const QStringList components = DefaultSets::components(versionFlag);
-    for (const QString &component : components)
-        loadSource(registry, QString(), DefaultSets::componentPath(set, component), Platform());
+    for (const QString &component : components) {
+        const QString path = DefaultSets::componentPath(set, component);
+        if (!replayRecord(registry, DefaultSets::componentRecordPath(set, component), path))
+            loadSource(registry, QString(), path, Platform());
+    }
     loadClientKits(registry, autoUpdateDir, Platform(versionFlag));
+}
+
+bool DefaultsLoader::replayRecord(Registry &registry, const QString &recordPath, const QString &name)
+{
+    QFile file(recordPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // An uncompressed resource is read in place.
+    const uchar *mapped = file.map(0, file.size());
+    const QByteArray read = mapped ? QByteArray() : file.readAll();
+    const QByteArrayView record = mapped ? QByteArrayView(mapped, file.size()) : QByteArrayView(read);
+    DefaultXmlHandler handler(&registry);
+    try {
+        return XmlRecord::replay(record, handler);
+    } catch (const Error &error) {
+        // As a read of the XML would say it.
+        qCCritical(lcDefaults) << "Error with" << name << error.message();
+        return true;
+    }
 }
 
 void DefaultsLoader::loadBuiltInSet(Registry &registry, quint32 versionFlag, const QString &config)

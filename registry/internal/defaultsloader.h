@@ -38,6 +38,9 @@ public:
 
 private:
     void loadDefaultSet(Registry &registry, quint32 versionFlag, const QString &autoUpdateDir);
+    // The built-in file's record replayed; false when there is no whole
+    // record, and its XML is to be read. name labels the messages.
+    static bool replayRecord(Registry &registry, const QString &recordPath, const QString &name);
     void loadClientKit(Registry &registry, const QString &base, const QString &path, const Platform &platform);
     void scanPackages(Registry &registry, const QString &base, const QString &directory, const Platform &platform);
 

@@ -11,6 +11,8 @@
 #include <internal/xmlreader.h>
 #include <tamarin.h>
 
+#include "registrydump.h"
+
 #include <QBuffer>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -133,26 +135,6 @@ public:
 private:
     XmlHandler &m_handler;
 };
-
-// Everything a node holds, hidden nodes included, one line each.
-void dump(const Node *node, QStringList &lines)
-{
-    const NodeValue description = node->description();
-    QString line = QStringLiteral("%1 type=%2 visible=%3 favorite=%4 custom=%5 description=[%6|%7|%8]")
-                       .arg(node->path(), QString::number(node->type()), QString::number(node->isVisible()),
-                            node->favoriteFlag().toString(), QString::number(node->isCustom()), description,
-                            description.config(), description.lang());
-    if (const auto *key = dynamic_cast<const NodeKey *>(node)) {
-        line += QStringLiteral(" default=%1 null=%2 value=%3 type=%4 regexp=%5 null=%6")
-                    .arg(key->defaultValue(), QString::number(key->defaultValue().isNull()),
-                         key->value(ModeStored), QString::number(key->valueType()), key->regexp(),
-                         QString::number(key->regexp().isNull()));
-    }
-    lines << line;
-    const QList<Node *> children = node->children();
-    for (const Node *child : children)
-        dump(child, lines);
-}
 
 QStringList loaded(const QByteArray &document, const QString &config, bool reference)
 {
