@@ -7,6 +7,10 @@
 
 namespace {
 
+// Only a title bar and the system menu: no help or maximise buttons.
+constexpr Qt::WindowFlags questionFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+
 // The implementation the program runs with: Qt's own modal dialogs.
 class QtDialogs final : public Dialogs
 {
@@ -31,25 +35,16 @@ public:
                                                 const QString &text, QMessageBox::StandardButtons buttons,
                                                 QMessageBox::StandardButton defaultButton, const ButtonTexts &texts) override
     {
-        // Only a title bar and the system menu: no help or maximise buttons.
-        QMessageBox box(icon, title, text, buttons, parent,
-                        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
-        if (defaultButton != QMessageBox::NoButton)
-            box.setDefaultButton(defaultButton);
-        for (auto named = texts.cbegin(); named != texts.cend(); ++named) {
-            if (QAbstractButton *button = box.button(named.key()))
-                button->setText(named.value());
-        }
-        box.exec();
-        QAbstractButton *clicked = box.clickedButton();
-        return clicked ? box.standardButton(clicked) : QMessageBox::NoButton;
+        const std::unique_ptr<QMessageBox> box = messageBox(parent, icon, title, text, buttons, defaultButton, texts);
+        box->exec();
+        QAbstractButton *clicked = box->clickedButton();
+        return clicked ? box->standardButton(clicked) : QMessageBox::NoButton;
     }
 
     QString textInput(QWidget *parent, const QString &title, const QString &label, QLineEdit::EchoMode mode,
                       const QString &text, bool *ok) override
     {
-        return QInputDialog::getText(parent, title, label, mode, text, ok,
-                                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+        return QInputDialog::getText(parent, title, label, mode, text, ok, questionFlags);
     }
 
     void showModal(QDialog *dialog) override
@@ -84,4 +79,18 @@ Dialogs *Dialogs::instance()
 void Dialogs::install(Dialogs *dialogs)
 {
     installed = dialogs;
+}
+
+std::unique_ptr<QMessageBox> Dialogs::messageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                                 const QString &text, QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton, const ButtonTexts &texts)
+{
+    auto box = std::make_unique<QMessageBox>(icon, title, text, buttons, parent, questionFlags);
+    if (defaultButton != QMessageBox::NoButton)
+        box->setDefaultButton(defaultButton);
+    for (auto named = texts.cbegin(); named != texts.cend(); ++named) {
+        if (QAbstractButton *button = box->button(named.key()))
+            button->setText(named.value());
+    }
+    return box;
 }

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <memory>
+
 class QDialog;
 class QWidget;
 
@@ -32,4 +34,11 @@ public:
     virtual QString textInput(QWidget *parent, const QString &title, const QString &label, QLineEdit::EchoMode mode,
                               const QString &text, bool *ok) = 0;
     virtual void showModal(QDialog *dialog) = 0; // runs a prepared dialog (the about box); the test version just records it
+
+    // The message box the program shows for labelledMessage(), not yet run:
+    // only a title bar and the system menu (no help or maximise buttons),
+    // the default button set, buttons named by texts.
+    static std::unique_ptr<QMessageBox> messageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                                   const QString &text, QMessageBox::StandardButtons buttons,
+                                                   QMessageBox::StandardButton defaultButton, const ButtonTexts &texts);
 };

@@ -1,6 +1,5 @@
 #include "tourdialogs.h"
 
-#include <QAbstractButton>
 #include <QDialog>
 
 QString TourDialogs::takeFile(const QString &caption)
@@ -35,18 +34,8 @@ QMessageBox::StandardButton TourDialogs::labelledMessage(QWidget *parent, QMessa
                                                          const ButtonTexts &texts)
 {
     messages << title + QStringLiteral(": ") + text;
-    if (onMessage) {
-        // As the editor shows it (shell/dialogs.cpp).
-        QMessageBox box(icon, title, text, buttons, parent,
-                        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
-        if (defaultButton != QMessageBox::NoButton)
-            box.setDefaultButton(defaultButton);
-        for (auto named = texts.cbegin(); named != texts.cend(); ++named) {
-            if (QAbstractButton *button = box.button(named.key()))
-                button->setText(named.value());
-        }
-        onMessage(&box);
-    }
+    if (onMessage)
+        onMessage(messageBox(parent, icon, title, text, buttons, defaultButton, texts).get());
     if (!m_buttons.isEmpty())
         return m_buttons.takeFirst();
     if (defaultButton != QMessageBox::NoButton)
